@@ -1,0 +1,48 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication() { Application = this; }
+
+TApplication::~TApplication() {
+    while (!forms_.empty()) {
+        forms_.back().forget();
+        forms_.pop_back();
+    }
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+void TApplication::Initialize() { QApplication::setApplicationName(QStringLiteral("paraxial")); }
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::ShowException(const Exception& exception) {
+    if (reporter_) {
+        reporter_(exception);
+        return;
+    }
+    if (QApplication::instance() == nullptr) {
+        std::fprintf(stderr, "%s\n", exception.Message().c_str());
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          QString::fromStdString(exception.Message()));
+}
+
+void TApplication::SetExceptionReporter(ExceptionReporter reporter) {
+    reporter_ = std::move(reporter);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+class QObject;
+
+// A top-level window built from a form description. Its description's geometry is the
+// window's outer bounds, title bar and borders included; the client area is what is
+// left inside whatever frame the window system draws.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Makes the window visible, modeless, and brings it to the front.
+    void Show();
+    // Closes the window; closing the application's main form ends the message loop.
+    void Close();
+
+    // Places the window so that its outer frame covers `bounds`.
+    void SetOuterBounds(const QRect& bounds);
+    [[nodiscard]] QRect OuterBounds() const { return outerBounds_; }
+
+    // The create event, fired once by the application after construction.
+    std::function<void(QObject* sender)> OnCreate;
+    void FireCreate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitFrameToOuterBounds();
+
+    QRect outerBounds_;
+};

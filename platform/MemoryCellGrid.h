@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CellGrid.h"
+
+#include <string>
+#include <vector>
+
+// A cell grid held in memory; every cell starts as the empty text.
+class TMemoryCellGrid : public TCellGrid {
+public:
+    TMemoryCellGrid(int colCount, int rowCount);
+
+    [[nodiscard]] int ColCount() const override { return colCount_; }
+    [[nodiscard]] int RowCount() const override { return rowCount_; }
+    [[nodiscard]] std::string GetCells(int col, int row) const override;
+    void SetCells(int col, int row, const std::string& text) override;
+
+    friend bool operator==(const TMemoryCellGrid&, const TMemoryCellGrid&) = default;
+
+private:
+    [[nodiscard]] std::size_t indexOf(int col, int row) const;
+
+    int colCount_;
+    int rowCount_;
+    std::vector<std::string> cells_;
+};

@@ -1,0 +1,87 @@
+#include "NumberText.h"
+
+#include <array>
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace number_text {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One "C" locale for the whole process, so conversions ignore LC_NUMERIC.
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isDigit(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+} // namespace
+
+std::string numericCore(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && text[begin] == ' ') {
+        ++begin;
+    }
+    std::size_t end = text.size();
+    while (end > begin && text[end - 1] == ' ') {
+        --end;
+    }
+    const std::string_view core = text.substr(begin, end - begin);
+
+    std::size_t pos = 0;
+    if (pos < core.size() && (core[pos] == '+' || core[pos] == '-')) {
+        ++pos;
+    }
+    const std::size_t intStart = pos;
+    pos = skipDigits(core, pos);
+    std::size_t digits = pos - intStart;
+    if (pos < core.size() && core[pos] == '.') {
+        const std::size_t fracStart = ++pos;
+        pos = skipDigits(core, pos);
+        digits += pos - fracStart;
+    }
+    if (digits == 0) {
+        return {};
+    }
+    if (pos < core.size() && (core[pos] == 'e' || core[pos] == 'E')) {
+        ++pos;
+        if (pos < core.size() && (core[pos] == '+' || core[pos] == '-')) {
+            ++pos;
+        }
+        const std::size_t expStart = pos;
+        pos = skipDigits(core, pos);
+        if (pos == expStart) {
+            return {};
+        }
+    }
+    if (pos != core.size()) {
+        return {};
+    }
+    return std::string(core);
+}
+
+long double toLongDouble(const std::string& core) {
+    return strtold_l(core.c_str(), nullptr, cLocale());
+}
+
+double toDouble(const std::string& core) { return strtod_l(core.c_str(), nullptr, cLocale()); }
+
+std::string formatScientific(long double value, int fractionDigits) {
+    const locale_t previous = uselocale(cLocale());
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*Le", fractionDigits, value);
+    uselocale(previous);
+    return buffer.data();
+}
+
+} // namespace number_text

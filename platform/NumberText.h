@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Shared by the text-to-number routines: the decimal grammar they accept, and the
+// C-locale conversions behind them, so the user's locale never changes a result.
+namespace number_text {
+
+// The numeric part of `text` (surrounding blanks removed) when the whole text follows
+// the grammar: blanks, optional sign, digits with optional point and fraction (at least
+// one digit), optional exponent e/E with optional sign and digits, blanks. Else empty.
+std::string numericCore(std::string_view text);
+
+// strtold / strtod in the "C" locale of an already validated core.
+long double toLongDouble(const std::string& core);
+double toDouble(const std::string& core);
+
+// printf in the "C" locale.
+std::string formatScientific(long double value, int fractionDigits);
+
+} // namespace number_text
