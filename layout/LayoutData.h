@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Exceptions.h"
 #include "prescription/SurfaceLabels.h"
 
 #include <array>
@@ -31,4 +32,9 @@ struct TLayoutData {
 
 extern TLayoutData LayoutData;
 
-#include "LayoutDataImpl.h"
+template <class T, std::size_t Count> std::size_t OneBasedArray<T, Count>::checked(int k) {
+    if (k < 1 || k > static_cast<int>(Count)) {
+        throw EInvalidGridOperation();
+    }
+    return static_cast<std::size_t>(k - 1);
+}
