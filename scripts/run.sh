@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh" build
+"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DPARAXIAL_BUILD_TESTS=OFF
+exec "$root/build/app/paraxial"
