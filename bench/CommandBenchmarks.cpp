@@ -1,0 +1,135 @@
+// Benchmarks of the commands on the real forms (offscreen), each beside a baseline
+// measured in the same run.
+#include "RatioReporter.h"
+
+#include "app/Unit1.h"
+#include "entry/SurfaceEntry.h"
+#include "layout/LayoutCommand.h"
+#include "layout/LayoutData.h"
+#include "layout/Renderer.h"
+#include "layout/Unit2.h"
+#include "platform/Application.h"
+#include "platform/TextConvert.h"
+#include "trace/TraceCommands.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int surfaces = 20;
+
+// A 20-surface prescription: alternating glass and air gaps, radii of both signs.
+void enterTwentySurfaces(TCellGrid& table) {
+    for (int row = 1; row <= surfaces; ++row) {
+        const int magnitude = 40 + 7 * row;
+        table.SetCells(1, row, std::to_string(row % 2 == 1 ? magnitude : -magnitude));
+        table.SetCells(2, row, row < surfaces ? std::to_string(2 + row % 5) : "");
+        table.SetCells(3, row, row < surfaces ? (row % 2 == 1 ? "1.516330" : "1.000000") : "");
+    }
+}
+
+// The cells a forward trace of `surfaces` surfaces reads, in the order it reads them.
+std::vector<std::pair<int, int>> cellsReadByTrace() {
+    std::vector<std::pair<int, int>> cells{{3, 1}, {1, 1}, {2, 1}, {3, 1}};
+    for (int row = 2; row < surfaces; ++row) {
+        cells.insert(cells.end(), {{3, row}, {3, row - 1}, {1, row}, {2, row}, {3, row}});
+    }
+    cells.insert(cells.end(), {{3, surfaces - 1}, {1, surfaces}});
+    return cells;
+}
+
+TCellGrid& table() { return *Form1->sg1; }
+
+void BM_ParseOnly(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    const auto cells = cellsReadByTrace();
+    for (auto _ : state) {
+        for (const auto& [col, row] : cells) {
+            benchmark::DoNotOptimize(StrToFloat(table().GetCells(col, row)));
+        }
+    }
+}
+BENCHMARK(BM_ParseOnly);
+
+void BM_ForwardTrace(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RunForwardTrace(table(), "20"));
+    }
+}
+BENCHMARK(BM_ForwardTrace);
+
+void BM_ReverseTrace(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RunReverseTrace(table(), "20"));
+    }
+}
+BENCHMARK(BM_ReverseTrace);
+
+void BM_SurfaceEntry(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    const SurfaceEntryInput input{"20", "第五面", "25.4", "3", "O_BAH10"};
+    for (auto _ : state) {
+        EnterSurface(input, table());
+    }
+}
+BENCHMARK(BM_SurfaceEntry);
+
+void BM_LayoutAndRender(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    for (auto _ : state) {
+        FillLayoutRecord(table(), "20", LayoutData);
+        DrawLens(LayoutData, Form2->Image1->Canvas());
+    }
+}
+BENCHMARK(BM_LayoutAndRender);
+
+void BM_Wipe(benchmark::State& state) {
+    for (auto _ : state) {
+        WipeDrawingBand(Form2->Image1->Canvas(), 1017);
+    }
+}
+BENCHMARK(BM_Wipe);
+
+void BM_BandFill(benchmark::State& state) {
+    QImage image(1017, 473, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(0, 40, 1017, 311), Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BandFill);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    TApplication application;
+    application.Initialize();
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+
+    RatioReporter reporter({
+        {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
+        {"BM_ReverseTrace", "BM_ParseOnly", 0},
+        {"BM_SurfaceEntry", "BM_ParseOnly", 0},
+        {"BM_LayoutAndRender", "BM_ParseOnly", 0},
+        {"BM_Wipe", "BM_BandFill", 3.0},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
