@@ -1,7 +1,9 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-install(TARGETS paraxial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET paraxial)
+    install(TARGETS paraxial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/paraxial.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/paraxial.svg
