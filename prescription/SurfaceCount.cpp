@@ -1,0 +1,35 @@
+#include "SurfaceCount.h"
+
+#include "SurfaceLabels.h"
+#include "platform/Exceptions.h"
+#include "platform/TextConvert.h"
+
+#include <cmath>
+#include <limits>
+
+std::int32_t SurfaceCountFromText(const std::string& countText) {
+    const Extended value = std::trunc(StrToFloat(countText));
+    // Both bounds are exact in extended precision, so the comparisons decide cleanly
+    // before a conversion that would otherwise be undefined.
+    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    if (value <= static_cast<Extended>(lowest)) {
+        return lowest;
+    }
+    if (value >= static_cast<Extended>(highest)) {
+        return highest;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void RequireTraceableCount(std::int32_t count) {
+    if (count < 2 || count > MaxSurfaces) {
+        throw Exception("面數必須在 2 到 20 之間");
+    }
+}
+
+void RequireCountWithinTable(std::int32_t count) {
+    if (count > MaxSurfaces) {
+        throw Exception("面數不可超過 20");
+    }
+}
