@@ -1,0 +1,69 @@
+#include "LayoutCommand.h"
+
+#include "LayoutData.h"
+#include "platform/CellGrid.h"
+#include "platform/CheckedArithmetic.h"
+#include "platform/Exceptions.h"
+#include "platform/TextConvert.h"
+#include "prescription/SurfaceCount.h"
+#include "trace/Reversal.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr int RadiusColumn = 1;
+constexpr int DistanceColumn = 2;
+constexpr int IndexColumn = 3;
+constexpr std::int64_t PixelsPerUnit = 3;
+
+[[noreturn]] void refuseInteger(const std::string& text, const char* what) {
+    throw EConvertError("'" + text + "' " + what);
+}
+
+// A cell's number truncated toward zero; the text may carry a fraction.
+std::int32_t truncatedCell(const TCellGrid& table, int column, int row) {
+    const std::string text = table.GetCells(column, row);
+    const Extended whole = std::trunc(StrToFloat(text));
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max()) {
+        refuseInteger(text, "is not a valid integer value");
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
+std::int32_t scaledDistance(const TCellGrid& table, int row, std::int32_t distance) {
+    const std::int64_t pixels = PixelsPerUnit * distance;
+    if (pixels < std::numeric_limits<std::int32_t>::min() ||
+        pixels > std::numeric_limits<std::int32_t>::max()) {
+        refuseInteger(table.GetCells(DistanceColumn, row), "times 3 is not a valid integer value");
+    }
+    return static_cast<std::int32_t>(pixels);
+}
+
+} // namespace
+
+void FillLayoutRecord(TCellGrid& table, const std::string& countText, TLayoutData& record) {
+    const std::int32_t count = SurfaceCountFromText(countText);
+    RequireCountWithinTable(count);
+    ReversePrescription(table, countText);
+
+    // Everything is converted into a copy; the record changes only when all of it did.
+    TLayoutData filled = record;
+    filled.surfaceCount = count;
+    for (int gap = 1; gap <= count - 1; ++gap) {
+        filled.refractiveIndex[gap] = ToSingle(StrToFloat(table.GetCells(IndexColumn, gap)));
+    }
+    for (int surface = 1; surface <= count; ++surface) {
+        filled.radius[surface] = truncatedCell(table, RadiusColumn, surface);
+    }
+    for (int gap = 1; gap <= count - 1; ++gap) {
+        filled.distance[gap] = truncatedCell(table, DistanceColumn, gap);
+    }
+    for (int gap = 1; gap <= count - 1; ++gap) {
+        filled.distance[gap] = scaledDistance(table, gap, filled.distance[gap]);
+    }
+    record = filled;
+}

@@ -1,0 +1,3 @@
+#include "LayoutData.h"
+
+TLayoutData LayoutData;

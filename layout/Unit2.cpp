@@ -1,0 +1,34 @@
+#include "Unit2.h"
+
+#include "LayoutData.h"
+#include "Renderer.h"
+#include "platform/EventGuard.h"
+#include "platform/FontPixelHeight.h"
+
+#include <QPushButton>
+#include <QVariant>
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+
+    ApplyFontPixelHeights(*this);
+    SetOuterBounds(property("outerBounds").toRect());
+
+    Image1->OnClick = [this](QObject* sender) {
+        RunGuarded([this, sender] { Image1Click(sender); });
+    };
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { Button1Click(Button1); }); });
+}
+
+void TForm2::Image1Click(QObject* /*Sender*/) {
+    DrawLens(LayoutData, Image1->Canvas());
+    Image1->repaint();
+}
+
+void TForm2::Button1Click(QObject* /*Sender*/) {
+    WipeDrawingBand(Image1->Canvas(), Image1->Picture().width());
+    Image1->repaint();
+}
