@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/MemoryCellGrid.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One row of a prescription: radius, distance and index texts.
+struct SurfaceRow {
+    std::string radius;
+    std::string distance;
+    std::string index;
+
+    friend bool operator==(const SurfaceRow&, const SurfaceRow&) = default;
+};
+
+// A prescription table with the header row and `rows` from row 1 on.
+inline TMemoryCellGrid PrescriptionTable(std::initializer_list<SurfaceRow> rows) {
+    TMemoryCellGrid table(4, 21);
+    table.SetCells(1, 0, "r");
+    table.SetCells(2, 0, "d");
+    table.SetCells(3, 0, "nd");
+    int row = 1;
+    for (const SurfaceRow& surface : rows) {
+        table.SetCells(0, row, std::to_string(row));
+        table.SetCells(1, row, surface.radius);
+        table.SetCells(2, row, surface.distance);
+        table.SetCells(3, row, surface.index);
+        ++row;
+    }
+    return table;
+}
+
+// Rows 1 to `count` of the table, for comparing whole prescriptions.
+inline std::vector<SurfaceRow> RowsOf(const TCellGrid& table, int count) {
+    std::vector<SurfaceRow> rows;
+    for (int row = 1; row <= count; ++row) {
+        rows.push_back({table.GetCells(1, row), table.GetCells(2, row), table.GetCells(3, row)});
+    }
+    return rows;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const SurfaceRow& row) {
+    return out << '"' << row.radius << "\" \"" << row.distance << "\" \"" << row.index << '"';
+}
+
+// The lenses the trace tests use.
+inline TMemoryCellGrid Singlet() {
+    return PrescriptionTable({{"60", "6", "1.516330"}, {"-120", "", ""}});
+}
+
+inline TMemoryCellGrid Doublet() {
+    return PrescriptionTable({{"50", "8", "1.516330"}, {"-40", "3", "1.670029"}, {"-150", "", ""}});
+}
+
+inline TMemoryCellGrid FourSurfaces() {
+    return PrescriptionTable({{"40", "5", "1.516330"},
+                              {"-30", "2", "1.000000"},
+                              {"35", "6", "1.670029"},
+                              {"-60", "", ""}});
+}

@@ -1,0 +1,99 @@
+#include "Prescriptions.h"
+#include "platform/Exceptions.h"
+#include "trace/TraceCommands.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReverseTrace, BiconvexSingletAndItsSecondClick) {
+    TMemoryCellGrid table = Singlet();
+    const ResultTexts first = RunReverseTrace(table, "2");
+    EXPECT_EQ(first.focalDistance, "-77.0251312255859");
+    EXPECT_EQ(first.principalPlane, "1.33411407470703");
+    const std::vector<SurfaceRow> reversed = {{"120", "6", "1.516330"}, {"-60", "", ""}};
+    EXPECT_EQ(RowsOf(table, 2), reversed);
+
+    const ResultTexts second = RunReverseTrace(table, "2");
+    EXPECT_EQ(second.focalDistance, "-75.6910171508789");
+    EXPECT_EQ(second.principalPlane, "2.66822814941406");
+    EXPECT_TRUE(table == Singlet());
+}
+
+TEST(ReverseTrace, CementedDoubletAndItsSecondClick) {
+    TMemoryCellGrid table = Doublet();
+    const ResultTexts first = RunReverseTrace(table, "3");
+    EXPECT_EQ(first.focalDistance, "-90.9965515136719");
+    EXPECT_EQ(first.principalPlane, "1.05686950683594");
+    const std::vector<SurfaceRow> reversed = {
+        {"150", "3", "1.670029"}, {"40", "8", "1.5163300037384"}, {"-50", "", ""}};
+    EXPECT_EQ(RowsOf(table, 3), reversed);
+
+    const ResultTexts second = RunReverseTrace(table, "3");
+    EXPECT_EQ(second.focalDistance, "-85.9313201904297");
+    EXPECT_EQ(second.principalPlane, "6.12210845947266");
+    const std::vector<SurfaceRow> back = {
+        {"50", "8", "1.5163300037384"}, {"-40", "3", "1.67002904415131"}, {"-150", "", ""}};
+    EXPECT_EQ(RowsOf(table, 3), back);
+}
+
+TEST(ReverseTrace, ASymmetricSingletGivesTheNegatedForwardResults) {
+    const TMemoryCellGrid symmetric = PrescriptionTable({{"50", "5", "1.516330"}, {"-50", "", ""}});
+    const ResultTexts forward = RunForwardTrace(symmetric, "2");
+    EXPECT_EQ(forward.focalDistance, "47.5800094604492");
+    EXPECT_EQ(forward.principalPlane, "-1.67727661132812");
+
+    TMemoryCellGrid table = symmetric;
+    const ResultTexts reverse = RunReverseTrace(table, "2");
+    EXPECT_EQ(reverse.focalDistance, "-47.5800094604492");
+    EXPECT_EQ(reverse.principalPlane, "1.67727661132812");
+    EXPECT_TRUE(table == symmetric);
+}
+
+TEST(ReverseTrace, AForwardTraceAfterwardsTracesTheReversedLens) {
+    TMemoryCellGrid table = Singlet();
+    RunReverseTrace(table, "2");
+    const ResultTexts forward = RunForwardTrace(table, "2");
+    EXPECT_EQ(forward.focalDistance, "77.0251312255859");
+    EXPECT_EQ(forward.principalPlane, "-1.33411407470703");
+}
+
+TEST(ReverseTrace, RefusesAnUntraceableCountBeforeReversing) {
+    for (const char* count : {"1", "0", "-4", "21", "1e10"}) {
+        TMemoryCellGrid table = Singlet();
+        try {
+            RunReverseTrace(table, count);
+            ADD_FAILURE() << count << " was traced";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), "面數必須在 2 到 20 之間") << count;
+        }
+        EXPECT_TRUE(table == Singlet()) << count;
+    }
+}
+
+TEST(ReverseTrace, AFailedReversalLeavesTheTableAsItWas) {
+    TMemoryCellGrid table = Doublet();
+    table.SetCells(3, 1, "");
+    const TMemoryCellGrid before = table;
+    EXPECT_THROW(RunReverseTrace(table, "3"), EConvertError);
+    EXPECT_TRUE(table == before);
+}
+
+TEST(ReverseTrace, AFailedTraceLeavesTheTableReversed) {
+    // A bad distance in the upper row of a pair moves down without a fault and then
+    // stops the trace.
+    TMemoryCellGrid table =
+        PrescriptionTable({{"50", "8", "1.516330"}, {"-40", "abc", "1.670029"}, {"-150", "", ""}});
+    try {
+        RunReverseTrace(table, "3");
+        ADD_FAILURE() << "the trace read a distance of abc";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_EQ(table.GetCells(1, 1), "150");
+    EXPECT_EQ(table.GetCells(2, 1), "abc");
+
+    // Equal radii without distance: no power, so f' = 1 / u divides by zero.
+    TMemoryCellGrid flat = PrescriptionTable({{"50", "0", "1.516330"}, {"50", "", ""}});
+    EXPECT_THROW(RunReverseTrace(flat, "2"), EZeroDivide);
+    EXPECT_EQ(flat.GetCells(1, 1), "-50");
+    EXPECT_EQ(flat.GetCells(1, 2), "-50");
+}

@@ -1,0 +1,88 @@
+#include "ParaxialTrace.h"
+
+#include "platform/CellGrid.h"
+#include "platform/CheckedArithmetic.h"
+#include "platform/TextConvert.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int radiusColumn = 1;
+constexpr int distanceColumn = 2;
+constexpr int indexColumn = 3;
+
+class CellReader {
+  public:
+    explicit CellReader(const TCellGrid& table) : table_(table) {}
+
+    [[nodiscard]] Extended radius(int row) const { return read(radiusColumn, row); }
+    [[nodiscard]] Extended distance(int row) const { return read(distanceColumn, row); }
+    [[nodiscard]] Extended index(int row) const { return read(indexColumn, row); }
+
+  private:
+    [[nodiscard]] Extended read(int col, int row) const {
+        return StrToFloat(table_.GetCells(col, row));
+    }
+
+    const TCellGrid& table_;
+};
+
+// Row numbers come from the real-valued surface counter by truncation toward zero.
+int rowOf(Extended counter) {
+    return static_cast<int>(std::trunc(counter));
+}
+
+// power = (n' - n) / r, the index difference kept in extended precision until divided.
+Single surfacePower(Extended indexBehind, Extended indexInFront, Extended radius) {
+    return ToSingle(CheckedDiv(CheckedSub(indexBehind, indexInFront), radius));
+}
+
+Single reducedDistance(Extended distance, Extended index) {
+    return ToSingle(CheckedDiv(distance, index));
+}
+
+Single transfer(Single y, Single t, Single u) {
+    return ToSingle(CheckedSub(y, CheckedMul(t, u)));
+}
+
+Single refract(Single u, Single y, Single power) {
+    return ToSingle(CheckedAdd(u, CheckedMul(y, power)));
+}
+
+} // namespace
+
+ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount) {
+    const CellReader cells(table);
+    constexpr Extended air = 1.0L;
+
+    const Single limit = ToSingle(CheckedSub(surfaceCount, 1.0L));
+    Single y = 1.0F;
+
+    // Surface 1, from air into the first medium. Each cell is read where the step uses
+    // it, the index of row 1 twice, so a bad text is met at the same point every time.
+    const Extended firstIndex = cells.index(1);
+    Single power = surfacePower(firstIndex, air, cells.radius(1));
+    const Extended firstDistance = cells.distance(1);
+    Single t = reducedDistance(firstDistance, cells.index(1));
+    Single u = refract(0.0F, y, power);
+
+    for (Single k = 1.0F; k < limit; k = ToSingle(CheckedAdd(k, 1.0L))) {
+        const int row = rowOf(CheckedAdd(k, 1.0L));
+        y = transfer(y, t, u);
+        const Extended indexBehind = cells.index(row);
+        const Extended indexInFront = cells.index(rowOf(k));
+        power = surfacePower(indexBehind, indexInFront, cells.radius(row));
+        const Extended distance = cells.distance(row);
+        t = reducedDistance(distance, cells.index(row));
+        u = refract(u, y, power);
+    }
+
+    // The last surface, into air.
+    y = transfer(y, t, u);
+    const Extended lastIndex = cells.index(rowOf(limit));
+    power = surfacePower(air, lastIndex, cells.radius(rowOf(CheckedAdd(limit, 1.0L))));
+    u = refract(u, y, power);
+
+    return {y, u};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Extended.h"
+
+#include <cstdint>
+
+class TCellGrid;
+
+// Height and reduced angle of the ray behind the last surface.
+struct ParaxialRay {
+    Single height; // y[N]
+    Single angle;  // u[N]
+};
+
+// Traces a ray entering parallel to the axis at height 1 through surfaces 1 to
+// `surfaceCount` of the prescription table, air in front and behind. The caller has
+// checked that the count lies in 2 to 20. Every variable is single precision, every
+// operation extended precision rounded when stored. Cells are read in a fixed order, so
+// the first text that does not convert is always the same one; floating-point faults
+// raise EZeroDivide, EInvalidOp or EOverflow.
+ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount);

@@ -1,0 +1,59 @@
+#include "Reversal.h"
+
+#include "platform/CellGrid.h"
+#include "platform/CheckedArithmetic.h"
+#include "platform/TextConvert.h"
+#include "platform/Variant.h"
+#include "prescription/StagedCellGrid.h"
+#include "prescription/SurfaceCount.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int radiusColumn = 1;
+constexpr int distanceColumn = 2;
+constexpr int indexColumn = 3;
+
+// The value of the lower row goes up through single precision and is rewritten; the
+// text of the upper row comes down exactly as it stands.
+void exchangeRows(TCellGrid& grid, int col, int lower, int upper) {
+    const Single moving = ToSingle(StrToFloat(grid.GetCells(col, lower)));
+    grid.SetCells(col, lower, grid.GetCells(col, upper));
+    grid.SetCells(col, upper, FloatToStr(moving));
+}
+
+// Exchanges rows 1 to `lastRow` of a column pairwise from the outside in, stopping at
+// the middle of the radius column (`half` pairs at most).
+void reverseColumn(TCellGrid& grid, int col, int lastRow, int half) {
+    for (int lower = 1, upper = lastRow; lower <= half && upper > half; ++lower, --upper) {
+        exchangeRows(grid, col, lower, upper);
+    }
+}
+
+void reverseStepByStep(TCellGrid& grid, int last) {
+    const int half = last / 2;
+    reverseColumn(grid, radiusColumn, last, half);
+    for (int row = 1; row <= last; ++row) {
+        grid.SetCells(radiusColumn, row, VarNegate(grid.GetCells(radiusColumn, row)));
+    }
+    reverseColumn(grid, distanceColumn, last - 1, half);
+    reverseColumn(grid, indexColumn, last - 1, half);
+}
+
+} // namespace
+
+void ReversePrescription(TCellGrid& table, const std::string& countText) {
+    // For a count text N, the number of pairs trunc(N * 0.5) equals last / 2 with
+    // last = trunc(N) whenever last is at least 1, so both come from the whole count.
+    const std::int32_t last = SurfaceCountFromText(countText);
+    RequireCountWithinTable(last);
+    if (last < 1) {
+        return;
+    }
+    // Every step runs on a staged copy first; the table sees the result only when all
+    // of them have succeeded.
+    TStagedCellGrid staged(table);
+    reverseStepByStep(staged, last);
+    staged.CommitTo(table);
+}
