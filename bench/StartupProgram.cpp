@@ -1,0 +1,17 @@
+// The program's own start-up path, ending once the main window has been painted.
+#include "QuitAfterFirstPaint.h"
+
+#include "app/Startup.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    const QApplication qtApplication(argc, argv);
+    TApplication application;
+    CreateProgramForms(application);
+    QuitAfterFirstPaint quitter;
+    application.MainForm()->installEventFilter(&quitter);
+    application.Run();
+    return 0;
+}
