@@ -53,16 +53,16 @@ void FillLayoutRecord(TCellGrid& table, const std::string& countText, TLayoutDat
     // Everything is converted into a copy; the record changes only when all of it did.
     TLayoutData filled = record;
     filled.surfaceCount = count;
-    for (int gap = 1; gap <= count - 1; ++gap) {
+    for (int gap = 1; gap < count; ++gap) {
         filled.refractiveIndex[gap] = ToSingle(StrToFloat(table.GetCells(IndexColumn, gap)));
     }
     for (int surface = 1; surface <= count; ++surface) {
         filled.radius[surface] = truncatedCell(table, RadiusColumn, surface);
     }
-    for (int gap = 1; gap <= count - 1; ++gap) {
+    for (int gap = 1; gap < count; ++gap) {
         filled.distance[gap] = truncatedCell(table, DistanceColumn, gap);
     }
-    for (int gap = 1; gap <= count - 1; ++gap) {
+    for (int gap = 1; gap < count; ++gap) {
         filled.distance[gap] = scaledDistance(table, gap, filled.distance[gap]);
     }
     record = filled;
