@@ -63,6 +63,27 @@ TEST(ForwardTrace, TheRayAtTheLastSurfaceInSinglePrecision) {
     EXPECT_EQ(ray.angle, 0.0127617354F);
 }
 
+TEST(ForwardTrace, IndexDifferencesAndDistancesStayExtendedUntilDivided) {
+    // Lenses where rounding the index difference or the distance to single precision
+    // before the division would change the last bit of the ray.
+    struct RayCase {
+        TMemoryCellGrid table;
+        Single height;
+        Single angle;
+    };
+    const RayCase cases[] = {
+        {PrescriptionTable({{"150", "0", "1.516330"}, {"1e30", "", ""}}), 1.0F,
+         0.0034421999007463455F},
+        {PrescriptionTable({{"60", "7.3", "1.516330"}, {"-120", "", ""}}), 0.9585709571838379F,
+         0.012729991227388382F},
+    };
+    for (const auto& [table, height, angle] : cases) {
+        const ParaxialRay ray = TraceParaxialRay(table, 2);
+        EXPECT_EQ(ray.height, height);
+        EXPECT_EQ(ray.angle, angle);
+    }
+}
+
 TEST(ForwardTrace, ReadsOnlyAndGivesTheSameTextsEveryTime) {
     const TMemoryCellGrid table = Doublet();
     const ResultTexts first = RunForwardTrace(table, "3");
