@@ -6,6 +6,10 @@
 
 namespace {
 
+// The smallest magnitude that rounds to infinity in single precision: halfway between
+// the largest float (2^128 - 2^104) and 2^128; the tie goes to the even 2^128.
+constexpr Extended singleOverflowThreshold = 0x1.ffffffp127L;
+
 Extended checkedResult(Extended result) {
     if (std::isnan(result)) {
         throw EInvalidOp();
@@ -18,11 +22,17 @@ Extended checkedResult(Extended result) {
 
 } // namespace
 
-Extended CheckedAdd(Extended a, Extended b) { return checkedResult(a + b); }
+Extended CheckedAdd(Extended a, Extended b) {
+    return checkedResult(a + b);
+}
 
-Extended CheckedSub(Extended a, Extended b) { return checkedResult(a - b); }
+Extended CheckedSub(Extended a, Extended b) {
+    return checkedResult(a - b);
+}
 
-Extended CheckedMul(Extended a, Extended b) { return checkedResult(a * b); }
+Extended CheckedMul(Extended a, Extended b) {
+    return checkedResult(a * b);
+}
 
 Extended CheckedDiv(Extended a, Extended b) {
     if (b == 0.0L) {
@@ -38,9 +48,10 @@ Single ToSingle(Extended value) {
     if (std::isnan(value)) {
         throw EInvalidOp();
     }
-    const auto single = static_cast<Single>(value);
-    if (std::isinf(single) && !std::isinf(value)) {
+    // Checked before the conversion: converting a value beyond the float range is
+    // undefined in C++, and an infinite input must raise as well.
+    if (std::fabs(value) >= singleOverflowThreshold) {
         throw EOverflow();
     }
-    return single;
+    return static_cast<Single>(value);
 }
