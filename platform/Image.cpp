@@ -35,12 +35,19 @@ void TImage::paintEvent(QPaintEvent* event) {
     painter.drawImage(QPoint(0, 0), bitmap_);
 }
 
+// A click is the left button pressed and released again over the control.
 void TImage::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
     event->accept();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     const bool clicked = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();

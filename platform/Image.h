@@ -27,7 +27,7 @@ class TImage : public QWidget {
     // The bitmap as drawn so far (made on first use, as for Canvas).
     const QImage& Picture();
 
-    // Runs when a mouse button is pressed and released again over the control.
+    // Runs when the left mouse button is pressed and released again over the control.
     std::function<void(QObject* sender)> OnClick;
 
   protected:
