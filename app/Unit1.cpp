@@ -1,0 +1,121 @@
+#include "Unit1.h"
+
+#include "entry/GlassCatalog.h"
+#include "entry/SurfaceEntry.h"
+#include "layout/LayoutCommand.h"
+#include "layout/LayoutData.h"
+#include "layout/Unit2.h"
+#include "platform/EventGuard.h"
+#include "platform/FontPixelHeight.h"
+#include "prescription/SurfaceLabels.h"
+#include "trace/TraceCommands.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+
+#include <string>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+std::string textOf(const QLineEdit& box) {
+    return box.text().toStdString();
+}
+
+std::string textOf(const QComboBox& box) {
+    return box.currentText().toStdString();
+}
+
+// Shows the text from its start, so that a long result keeps its sign and leading digits
+// in view.
+void setText(QLineEdit& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+    box.setCursorPosition(0);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    ApplyFontPixelHeights(*this);
+    // The generated code applies only the size of the description's geometry; the
+    // outer bounds come with the description as a property of their own.
+    SetOuterBounds(property("outerBounds").toRect());
+
+    for (const std::string& label : SurfaceLabels()) {
+        ComboBox1->AddItem(QString::fromStdString(label));
+    }
+    for (const std::string& name : MediumList()) {
+        ComboBox2->AddItem(QString::fromStdString(name));
+    }
+
+    bindClick(Button1, &TForm1::Button1Click);
+    bindClick(Button2, &TForm1::Button2Click);
+    bindClick(Button3, &TForm1::Button3Click);
+    bindClick(Button4, &TForm1::Button4Click);
+    bindClick(Button5, &TForm1::Button5Click);
+    bindClick(BitBtn1, &TForm1::BitBtn1Click);
+    OnCreate = [this](QObject* sender) { FormCreate(sender); };
+}
+
+void TForm1::bindClick(QAbstractButton* button, ClickHandler handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+        RunGuarded([this, button, handler] { (this->*handler)(button); });
+    });
+}
+
+void TForm1::Button4Click(QObject* /*Sender*/) {
+    Close();
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    const ResultTexts results = RunForwardTrace(*sg1, textOf(*Edit5));
+    setText(*Edit1, results.focalDistance);
+    setText(*Edit3, results.principalPlane);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    const ResultTexts results = RunReverseTrace(*sg1, textOf(*Edit5));
+    setText(*Edit2, results.focalDistance);
+    setText(*Edit4, results.principalPlane);
+}
+
+void TForm1::Button5Click(QObject* /*Sender*/) {
+    EnterSurface({.countText = textOf(*Edit5),
+                  .surfaceLabel = textOf(*ComboBox1),
+                  .radiusText = textOf(*Edit6),
+                  .distanceText = textOf(*Edit7),
+                  .mediumName = textOf(*ComboBox2)},
+                 *sg1);
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) {
+    for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        box->setText(QString());
+    }
+    ComboBox1->setEditText(QString());
+    ComboBox2->setEditText(QString());
+    for (int col = 0; col <= 3; ++col) {
+        for (int row = 1; row <= 20; ++row) {
+            sg1->SetCells(col, row, "");
+        }
+    }
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    sg1->SetCells(1, 0, "r");
+    sg1->SetCells(2, 0, "d");
+    sg1->SetCells(3, 0, "nd");
+    for (int col = 1; col <= 3; ++col) {
+        for (int row = 1; row <= 20; ++row) {
+            sg1->SetCells(col, row, "");
+        }
+    }
+}
+
+void TForm1::BitBtn1Click(QObject* /*Sender*/) {
+    FillLayoutRecord(*sg1, textOf(*Edit5), LayoutData);
+    Form2->Show();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "ui_Unit1.h"
+
+class QAbstractButton;
+class QObject;
+class QWidget;
+
+// The main window: the prescription table, the input and result boxes and the six
+// command buttons. Its handlers read the controls, run the commands and write the
+// results back; every control comes from the form description Unit1.ui.
+class TForm1 : public TForm, public Ui::Form1 {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button4Click(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+
+  private:
+    using ClickHandler = void (TForm1::*)(QObject* Sender);
+    // Runs `handler` on every click of `button`, guarded so that no exception reaches
+    // the event loop.
+    void bindClick(QAbstractButton* button, ClickHandler handler);
+};
+
+extern TForm1* Form1;

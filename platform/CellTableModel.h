@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <string>
+#include <vector>
+
+// The texts of a string grid, fixed cells included, addressed by (column, row). The
+// view shows row 0 as its horizontal header, column 0 as its vertical header and the
+// rest as its items, so item (r, c) of the model is cell (c + 1, r + 1) of the grid.
+// Texts are kept byte for byte as given; only what is shown is decoded as UTF-8.
+class TCellTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    explicit TCellTableModel(QObject* parent = nullptr);
+
+    [[nodiscard]] int ColCount() const { return colCount_; }
+    [[nodiscard]] int RowCount() const { return rowCount_; }
+    // Changes the size of the grid; texts of cells that remain are kept.
+    void Resize(int colCount, int rowCount);
+
+    [[nodiscard]] bool Contains(int col, int row) const {
+        return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
+    }
+    // Both expect a cell inside the grid.
+    [[nodiscard]] const std::string& Text(int col, int row) const;
+    void SetText(int col, int row, const std::string& text);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    [[nodiscard]] std::size_t indexOf(int col, int row) const;
+
+    int colCount_ = 1;
+    int rowCount_ = 1;
+    std::vector<std::string> cells_;
+};

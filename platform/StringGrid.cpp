@@ -1,0 +1,106 @@
+#include "StringGrid.h"
+
+#include "CellTableModel.h"
+#include "Exceptions.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), cells_(new TCellTableModel(this)) {
+    cells_->Resize(5, 5);
+    setModel(cells_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    // Tab leaves the grid for the next control rather than moving to the next cell.
+    setTabKeyNavigation(false);
+    // A text wider than its cell is cut at the cell's edge, showing as much as fits.
+    setTextElideMode(Qt::ElideNone);
+
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setMinimumSectionSize(0);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    setDefaultColWidth(defaultColWidth_);
+    setDefaultRowHeight(defaultRowHeight_);
+
+    // The corner button is the view's only button child; it shows cell (0, 0).
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_ != nullptr) {
+        corner_->installEventFilter(this);
+    }
+}
+
+int TStringGrid::ColCount() const {
+    return cells_->ColCount();
+}
+
+int TStringGrid::RowCount() const {
+    return cells_->RowCount();
+}
+
+std::string TStringGrid::GetCells(int col, int row) const {
+    if (!cells_->Contains(col, row)) {
+        throw EInvalidGridOperation();
+    }
+    return cells_->Text(col, row);
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+    if (!cells_->Contains(col, row)) {
+        throw EInvalidGridOperation();
+    }
+    cells_->SetText(col, row, text);
+    if (col == 0 && row == 0 && corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+void TStringGrid::setColCount(int count) {
+    cells_->Resize(count, RowCount());
+}
+
+void TStringGrid::setRowCount(int count) {
+    cells_->Resize(ColCount(), count);
+}
+
+void TStringGrid::setDefaultColWidth(int width) {
+    defaultColWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width);
+    verticalHeader()->setFixedWidth(width);
+}
+
+void TStringGrid::setDefaultRowHeight(int height) {
+    defaultRowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner(*corner_);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// Drawn as a header section like the fixed cells beside it, with the corner's text.
+void TStringGrid::paintCorner(QWidget& corner) const {
+    QStyleOptionHeader option;
+    option.initFrom(&corner);
+    option.state |= QStyle::State_Raised;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.textAlignment = horizontalHeader()->defaultAlignment();
+    option.text = QString::fromStdString(cells_->Text(0, 0));
+    QPainter painter(&corner);
+    corner.style()->drawControl(QStyle::CE_Header, &option, &painter, &corner);
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the program and writes pictures of both windows, drawn by Qt's offscreen
+# platform with a biconvex singlet entered: docs/form1.png and docs/form2.png.
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${1:-$root/build}"
+
+cmake -S "$root" -B "$build_dir" -G Ninja > /dev/null
+cmake --build "$build_dir" --parallel "$(nproc)" --target paraxial_screenshot
+
+runtime_dir="$(mktemp -d /tmp/paraxial-screenshots-XXXXXX)"
+trap 'rm -rf "$runtime_dir"' EXIT
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_dir" \
+    "$build_dir/app/screenshot/paraxial_screenshot" "$root/docs/form1.png" "$root/docs/form2.png" \
+    2> >(grep -v 'This plugin does not support raise()' >&2)
+echo "Wrote $root/docs/form1.png and $root/docs/form2.png"

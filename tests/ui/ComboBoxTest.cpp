@@ -1,0 +1,76 @@
+#include "platform/ComboBox.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComboBoxTest : public ::testing::Test {
+  protected:
+    ComboBoxTest() {
+        for (const char* item : {"AIR", "O_BAH10", "O_S-BSL7"}) {
+            box.AddItem(QString::fromUtf8(item));
+        }
+    }
+
+    void type(const char* keys) { QTest::keyClicks(box.lineEdit(), QString::fromUtf8(keys)); }
+
+    TComboBox box;
+};
+
+TEST_F(ComboBoxTest, AddingItemsLeavesTheTextAndSelectionAlone) {
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.currentText(), "");
+
+    box.setEditText("typed");
+    box.AddItem("O_TPH55");
+    EXPECT_EQ(box.currentText(), "typed");
+    EXPECT_EQ(box.itemText(3), "O_TPH55");
+}
+
+TEST_F(ComboBoxTest, EnterAddsNoItem) {
+    type("NEW");
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentText(), "NEW");
+}
+
+TEST_F(ComboBoxTest, TextIsExactlyWhatWasTypedWithoutCompletion) {
+    type("O_S");
+    EXPECT_EQ(box.currentText(), "O_S");
+    EXPECT_EQ(box.currentIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, NormalCaseKeepsTypedLetters) {
+    type("o_bah10");
+    EXPECT_EQ(box.currentText(), "o_bah10");
+}
+
+TEST_F(ComboBoxTest, UpperCaseTurnsTypedLettersIntoCapitals) {
+    box.setCharCase(TComboBox::ecUpperCase);
+    type("o_bah10");
+    EXPECT_EQ(box.currentText(), "O_BAH10");
+}
+
+TEST_F(ComboBoxTest, UpperCaseKeepsTheCursorWhereTheUserTypes) {
+    box.setCharCase(TComboBox::ecUpperCase);
+    type("o_bh10");
+    box.lineEdit()->setCursorPosition(3);
+    type("a");
+    EXPECT_EQ(box.currentText(), "O_BAH10");
+    EXPECT_EQ(box.lineEdit()->cursorPosition(), 4);
+    type("ß");
+    EXPECT_EQ(box.currentText(), "O_BAßH10");
+}
+
+TEST_F(ComboBoxTest, UpperCaseAlsoAppliesToTextSetByTheProgram) {
+    box.setEditText("o_s-bsl7");
+    box.setCharCase(TComboBox::ecUpperCase);
+    EXPECT_EQ(box.currentText(), "O_S-BSL7");
+    box.setEditText("air");
+    EXPECT_EQ(box.currentText(), "AIR");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "MainWindowFixture.h"
+
+#include "layout/LayoutData.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// Every box and cell the clear command empties, filled with texts.
+void fillWindow(TForm1& form) {
+    int n = 0;
+    for (QLineEdit* box :
+         {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7}) {
+        box->setText(QString::number(++n));
+    }
+    form.ComboBox1->setCurrentIndex(3);
+    form.ComboBox2->setEditText("O_S-BSL7");
+    for (int col = 0; col < 4; ++col) {
+        for (int row = 1; row < 21; ++row) {
+            form.sg1->SetCells(col, row, std::to_string(col * 100 + row));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
+    fillWindow(form());
+    table().SetCells(2, 0, ""); // as the surface entry command leaves it for N = 0
+    Form2->Show();
+
+    form().Button3->click();
+
+    for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
+                                 form().Edit5, form().Edit6, form().Edit7}) {
+        EXPECT_EQ(text(box), "") << box->objectName().toStdString();
+    }
+    EXPECT_EQ(text(form().ComboBox1), "");
+    EXPECT_EQ(text(form().ComboBox2), "");
+    EXPECT_EQ(form().ComboBox1->count(), 20);
+    EXPECT_EQ(form().ComboBox2->count(), 277);
+    for (int col = 0; col < 4; ++col) {
+        for (int row = 1; row < 21; ++row) {
+            EXPECT_EQ(table().GetCells(col, row), "") << col << "," << row;
+        }
+    }
+    EXPECT_EQ(table().GetCells(1, 0), "r");
+    EXPECT_EQ(table().GetCells(2, 0), "");
+    EXPECT_EQ(table().GetCells(3, 0), "nd");
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(MainWindowTest, ButtonsRunTheirCommandsOnTheTable) {
+    setText(form().Edit5, "2");
+    enterSurface("第一面", "60", "6", "O_S-BSL7");
+    enterSurface("第二面", "-120", "", "");
+    EXPECT_EQ(table().GetCells(3, 1), "1.516330");
+    EXPECT_EQ(table().GetCells(1, 2), "-120");
+
+    form().Button1->click();
+    EXPECT_EQ(text(form().Edit1), "75.6910171508789");
+    EXPECT_EQ(text(form().Edit3), "-2.66822814941406");
+    form().Button2->click();
+    EXPECT_EQ(text(form().Edit2), "-77.0251312255859");
+    EXPECT_EQ(text(form().Edit4), "1.33411407470703");
+    // A result wider than its box shows from its sign on.
+    EXPECT_EQ(form().Edit2->cursorPosition(), 0);
+
+    form().BitBtn1->click();
+    EXPECT_EQ(LayoutData.surfaceCount, 2);
+    EXPECT_EQ(LayoutData.radius[1], 60);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(MainWindowTest, ExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
+    bool laterEventRan = false;
+    bool windowStayedOpen = false;
+    const bool ended = runMessageLoop([this, &laterEventRan, &windowStayedOpen] {
+        setText(form().Edit5, "abc");
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTimer::singleShot(0, [this, &laterEventRan, &windowStayedOpen] {
+            laterEventRan = true;
+            windowStayedOpen = form().isVisible();
+            QCoreApplication::quit();
+        });
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(laterEventRan);
+    EXPECT_TRUE(windowStayedOpen);
+    EXPECT_EQ(reported(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(text(form().Edit1), "");
+}
+
+TEST_F(MainWindowTest, ExitButtonEndsTheMessageLoopWithBothWindows) {
+    const bool ended = runMessageLoop([] {
+        Form2->Show();
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+    endApplication();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheMessageLoopAsExitDoes) {
+    const bool ended = runMessageLoop([] {
+        Form2->Show();
+        // What the window system sends when the title bar's close button is pressed.
+        Form1->windowHandle()->close();
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(reported().empty());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "layout/Unit2.h"
+#include "platform/Application.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Both windows made by the program's own start-up path, with an exception reporter
+// that records each message instead of showing a message box.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() {
+        application_->SetExceptionReporter(
+            [this](const Exception& exception) { reported_.push_back(exception.Message()); });
+        CreateProgramForms(*application_);
+    }
+
+    static TForm1& form() { return *Form1; }
+    static TStringGrid& table() { return *Form1->sg1; }
+    [[nodiscard]] const std::vector<std::string>& reported() const { return reported_; }
+
+    static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+    static std::string text(const QComboBox* box) { return box->currentText().toStdString(); }
+    static void setText(QLineEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+    }
+    static void setText(QComboBox* box, const std::string& text) {
+        box->setEditText(QString::fromStdString(text));
+    }
+
+    // Enters one surface through the boxes and the "加入" button.
+    static void enterSurface(const std::string& label, const std::string& radius,
+                             const std::string& distance, const std::string& medium) {
+        setText(form().ComboBox1, label);
+        setText(form().Edit6, radius);
+        setText(form().Edit7, distance);
+        setText(form().ComboBox2, medium);
+        form().Button5->click();
+    }
+
+    // Runs the program's message loop (showing the main window) with `start` queued as
+    // its first event. False when the loop had to be stopped after `timeoutMs`.
+    [[nodiscard]] bool runMessageLoop(const std::function<void()>& start, int timeoutMs = 5000) {
+        bool timedOut = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        watchdog.start(timeoutMs);
+        QTimer::singleShot(0, start);
+        application_->Run();
+        return !timedOut;
+    }
+
+    // Destroys the application object and with it both windows.
+    void endApplication() { application_.reset(); }
+
+  private:
+    std::vector<std::string> reported_;
+    std::unique_ptr<TApplication> application_ = std::make_unique<TApplication>();
+};

@@ -1,0 +1,64 @@
+// Writes pictures of both windows as the program builds them, with a worked singlet
+// entered, traced both ways and handed to the layout window, which has drawn it.
+// Usage: paraxial_screenshot FORM1.png FORM2.png (run with QT_QPA_PLATFORM=offscreen).
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "layout/Unit2.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+void enterSurface(const char* label, const char* radius, const char* distance, const char* medium) {
+    Form1->ComboBox1->setEditText(QString::fromUtf8(label));
+    Form1->Edit6->setText(QString::fromUtf8(radius));
+    Form1->Edit7->setText(QString::fromUtf8(distance));
+    Form1->ComboBox2->setEditText(QString::fromUtf8(medium));
+    Form1->Button5->click();
+}
+
+void enterWorkedSinglet() {
+    Form1->Edit5->setText(QStringLiteral("2"));
+    enterSurface("第一面", "60", "6", "O_S-BSL7");
+    enterSurface("第二面", "-120", "", "");
+    Form1->Button1->click();
+    Form1->Button2->click();
+    Form1->BitBtn1->click();
+    Form2->Image1Click(Form2->Image1);
+}
+
+bool save(QWidget& window, const char* path) {
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FORM1.png FORM2.png\n", argv[0]);
+        return 2;
+    }
+    const QApplication qtApplication(argc, argv);
+    TApplication application;
+    bool failed = false;
+    application.SetExceptionReporter([&failed](const Exception& exception) {
+        std::fprintf(stderr, "%s\n", exception.Message().c_str());
+        failed = true;
+    });
+    CreateProgramForms(application);
+    Form1->Show();
+    enterWorkedSinglet();
+    const bool saved = save(*Form1, argv[1]) && save(*Form2, argv[2]);
+    return saved && !failed ? 0 : 1;
+}
