@@ -15,7 +15,9 @@ void TForm::Show() {
     activateWindow();
 }
 
-void TForm::Close() { close(); }
+void TForm::Close() {
+    close();
+}
 
 void TForm::SetOuterBounds(const QRect& bounds) {
     outerBounds_ = bounds;
@@ -32,21 +34,38 @@ void TForm::FireCreate() {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The frame is known only once the window is mapped; fit it on the next turn.
+    if (shownBefore_) {
+        return;
+    }
+    shownBefore_ = true;
+    // The frame is known only some time after the window is mapped, when the window
+    // manager has put its frame around it: fit as soon as it is known.
+    awaitingFrame_ = true;
     QTimer::singleShot(0, this, [this] { fitFrameToOuterBounds(); });
 }
 
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitFrameToOuterBounds();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitFrameToOuterBounds();
+}
+
 void TForm::fitFrameToOuterBounds() {
-    if (outerBounds_.isNull()) {
+    if (!awaitingFrame_ || outerBounds_.isNull()) {
         return;
     }
     const QRect frame = frameGeometry();
     const QRect client = geometry();
+    if (frame.size() == client.size()) {
+        return; // no frame yet, or none at all: the client area has the whole bounds
+    }
+    awaitingFrame_ = false;
     const int frameWidth = frame.width() - client.width();
     const int frameHeight = frame.height() - client.height();
-    if (frame.size() == outerBounds_.size() && frame.topLeft() == outerBounds_.topLeft()) {
-        return;
-    }
     resize(outerBounds_.width() - frameWidth, outerBounds_.height() - frameHeight);
     move(outerBounds_.topLeft());
 }

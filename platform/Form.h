@@ -31,10 +31,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void fitFrameToOuterBounds();
 
     QRect outerBounds_;
+    // From the first show until the window system has told the frame.
+    bool awaitingFrame_ = false;
+    bool shownBefore_ = false;
 };
