@@ -63,7 +63,7 @@ click() {
 # Replaces the text of the box under the pointer.
 type_text() {
     xdotool key --clearmodifiers ctrl+a BackSpace
-    xdotool type --delay 50 "$1"
+    xdotool type --delay 50 -- "$1"
     sleep 0.3
 }
 
