@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Text to extended precision. Accepts blanks around an optional sign, digits with an
+// Text to extended precision. Accepts blanks before and after an optional sign, digits with an
 // optional point and fraction, and an optional exponent; "." is always the separator.
 // Raises EConvertError "'TEXT' is not a valid floating point value" otherwise.
 Extended StrToFloat(const std::string& text);

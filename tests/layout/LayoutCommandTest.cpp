@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -165,6 +166,9 @@ struct FailingFill {
     Row second;
     const char* message;
 };
+
+// Keeps the test names short: a case prints as its name.
+void PrintTo(const FailingFill& fill, std::ostream* out) { *out << fill.name; }
 
 class LayoutCommandConversion : public ::testing::TestWithParam<FailingFill> {};
 
