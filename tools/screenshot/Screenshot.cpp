@@ -1,7 +1,9 @@
-// Writes pictures of both windows as the program builds them, with a worked singlet
-// entered, traced both ways and handed to the layout window, which has drawn it.
+// Writes pictures of both windows as the program builds them: the main window with the
+// biconvex singlet entered and traced both ways, and the layout window with the
+// five-surface lens entered through the main window and drawn.
 // Usage: paraxial_screenshot FORM1.png FORM2.png (run with QT_QPA_PLATFORM=offscreen).
 
+#include "LayoutExample.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "layout/Unit2.h"
@@ -29,8 +31,6 @@ void enterWorkedSinglet() {
     enterSurface("第二面", "-120", "", "");
     Form1->Button1->click();
     Form1->Button2->click();
-    Form1->BitBtn1->click();
-    Form2->Image1Click(Form2->Image1);
 }
 
 bool save(QWidget& window, const char* path) {
@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     CreateProgramForms(application);
     Form1->Show();
     enterWorkedSinglet();
-    const bool saved = save(*Form1, argv[1]) && save(*Form2, argv[2]);
+    bool saved = save(*Form1, argv[1]);
+    DrawFiveSurfaceLayout(*Form1, *Form2);
+    saved = saved && save(*Form2, argv[2]);
     return saved && !failed ? 0 : 1;
 }
