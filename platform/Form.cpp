@@ -10,8 +10,13 @@
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
 void TForm::Show() {
+    // A window that is being mapped comes up in front anyway; one already showing may
+    // lie behind others and is brought forward.
+    const bool alreadyShowing = isVisible();
     show();
-    raise();
+    if (alreadyShowing) {
+        raise();
+    }
     activateWindow();
 }
 

@@ -13,6 +13,5 @@ runtime_dir="$(mktemp -d /tmp/paraxial-screenshots-XXXXXX)"
 trap 'rm -rf "$runtime_dir"' EXIT
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_dir" \
-    "$build_dir/app/screenshot/paraxial_screenshot" "$root/docs/form1.png" "$root/docs/form2.png" \
-    2> >(grep -v 'This plugin does not support raise()' >&2)
+    "$build_dir/app/screenshot/paraxial_screenshot" "$root/docs/form1.png" "$root/docs/form2.png"
 echo "Wrote $root/docs/form1.png and $root/docs/form2.png"
