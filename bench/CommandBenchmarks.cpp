@@ -45,7 +45,9 @@ std::vector<std::pair<int, int>> cellsReadByTrace() {
     return cells;
 }
 
-TCellGrid& table() { return *Form1->sg1; }
+TCellGrid& table() {
+    return *Form1->sg1;
+}
 
 void BM_ParseOnly(benchmark::State& state) {
     enterTwentySurfaces(table());

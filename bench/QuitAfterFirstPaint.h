@@ -7,10 +7,10 @@
 
 // Ends the message loop once the watched window has been painted for the first time.
 class QuitAfterFirstPaint : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
@@ -19,6 +19,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool quitting_ = false;
 };

@@ -16,13 +16,13 @@ struct BenchmarkPair {
 // Prints Google Benchmark's usual console output, then one table of every pair as the
 // ratio of its time to its baseline's, both measured in this run.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit RatioReporter(std::vector<BenchmarkPair> pairs) : pairs_(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
-private:
+  private:
     std::vector<BenchmarkPair> pairs_;
     std::map<std::string, double> nanosecondsPerIteration_;
 };

@@ -10,23 +10,23 @@
 // An array whose elements are numbered from 1 to Count; any other index raises
 // EInvalidGridOperation rather than reaching outside the record.
 template <class T, std::size_t Count> class OneBasedArray {
-public:
+  public:
     T& operator[](int k) { return elements_[checked(k)]; }
     const T& operator[](int k) const { return elements_[checked(k)]; }
     static constexpr int size() { return static_cast<int>(Count); }
     friend bool operator==(const OneBasedArray&, const OneBasedArray&) = default;
 
-private:
+  private:
     static std::size_t checked(int k);
     std::array<T, Count> elements_{};
 };
 
 // What the layout command hands to the layout window. Every element is zero at start.
 struct TLayoutData {
-    OneBasedArray<std::int32_t, MaxSurfaces> radius;         // surfaces 1..20
-    OneBasedArray<std::int32_t, MaxSurfaces - 1> distance;   // gaps 1..19, pixels (3 per unit)
+    OneBasedArray<std::int32_t, MaxSurfaces> radius;       // surfaces 1..20
+    OneBasedArray<std::int32_t, MaxSurfaces - 1> distance; // gaps 1..19, pixels (3 per unit)
     std::int32_t surfaceCount = 0;
-    OneBasedArray<float, MaxSurfaces - 1> refractiveIndex;   // gaps 1..19
+    OneBasedArray<float, MaxSurfaces - 1> refractiveIndex; // gaps 1..19
     friend bool operator==(const TLayoutData&, const TLayoutData&) = default;
 };
 

@@ -8,7 +8,9 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() { Application = this; }
+TApplication::TApplication() {
+    Application = this;
+}
 
 TApplication::~TApplication() {
     while (!forms_.empty()) {
@@ -20,7 +22,9 @@ TApplication::~TApplication() {
     }
 }
 
-void TApplication::Initialize() { QApplication::setApplicationName(QStringLiteral("paraxial")); }
+void TApplication::Initialize() {
+    QApplication::setApplicationName(QStringLiteral("paraxial"));
+}
 
 void TApplication::Run() {
     if (mainForm_ == nullptr) {

@@ -10,7 +10,7 @@
 // The application object: creates and owns the forms, runs the message loop and
 // reports exceptions. A QApplication must exist before it is made.
 class TApplication {
-public:
+  public:
     using ExceptionReporter = std::function<void(const Exception&)>;
 
     TApplication();
@@ -44,7 +44,7 @@ public:
     void ShowException(const Exception& exception);
     void SetExceptionReporter(ExceptionReporter reporter);
 
-private:
+  private:
     struct OwnedForm {
         std::unique_ptr<TForm> form;
         std::function<void()> forget;

@@ -9,9 +9,15 @@ constexpr TColor RGBColor(std::uint8_t red, std::uint8_t green, std::uint8_t blu
     return static_cast<TColor>(red) | (static_cast<TColor>(green) << 8U) |
            (static_cast<TColor>(blue) << 16U);
 }
-constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c & 0xFFU); }
-constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>((c >> 8U) & 0xFFU); }
-constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>((c >> 16U) & 0xFFU); }
+constexpr std::uint8_t RedOf(TColor c) {
+    return static_cast<std::uint8_t>(c & 0xFFU);
+}
+constexpr std::uint8_t GreenOf(TColor c) {
+    return static_cast<std::uint8_t>((c >> 8U) & 0xFFU);
+}
+constexpr std::uint8_t BlueOf(TColor c) {
+    return static_cast<std::uint8_t>((c >> 16U) & 0xFFU);
+}
 
 constexpr TColor clBlue = RGBColor(0, 0, 255);
 constexpr TColor clRed = RGBColor(255, 0, 0);
@@ -22,7 +28,7 @@ constexpr TColor clSkyBlue = RGBColor(166, 202, 240);
 // The drawing surface of an image. Coordinates are pixels, x to the right and y
 // downward from the top-left corner; whatever falls outside the surface is clipped.
 class TCanvas {
-public:
+  public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;

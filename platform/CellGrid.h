@@ -7,7 +7,7 @@
 // grid of the tests both implement it. Access outside the table raises
 // EInvalidGridOperation and changes nothing.
 class TCellGrid {
-public:
+  public:
     TCellGrid() = default;
     TCellGrid(const TCellGrid&) = default;
     TCellGrid& operator=(const TCellGrid&) = default;

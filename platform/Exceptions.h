@@ -7,47 +7,47 @@
 // The exception family every command reports through the application object.
 // Messages are UTF-8 text shown to the user as they stand.
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     [[nodiscard]] const std::string& Message() const noexcept { return message_; }
     [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EMathError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
 class EVariantTypeCastError : public Exception {
-public:
+  public:
     EVariantTypeCastError()
         : Exception("Could not convert variant of type (String) into type (Double)") {}
 };
 
 class EInvalidGridOperation : public Exception {
-public:
+  public:
     EInvalidGridOperation() : Exception("Grid index out of range") {}
 };

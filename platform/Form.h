@@ -13,7 +13,7 @@ class QObject;
 class TForm : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Makes the window visible, modeless, and brings it to the front.
@@ -29,13 +29,13 @@ public:
     std::function<void(QObject* sender)> OnCreate;
     void FireCreate();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void fitFrameToOuterBounds();
 
     QRect outerBounds_;

@@ -14,7 +14,9 @@ std::size_t TMemoryCellGrid::indexOf(int col, int row) const {
            static_cast<std::size_t>(col);
 }
 
-std::string TMemoryCellGrid::GetCells(int col, int row) const { return cells_[indexOf(col, row)]; }
+std::string TMemoryCellGrid::GetCells(int col, int row) const {
+    return cells_[indexOf(col, row)];
+}
 
 void TMemoryCellGrid::SetCells(int col, int row, const std::string& text) {
     cells_[indexOf(col, row)] = text;

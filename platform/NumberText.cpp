@@ -10,7 +10,9 @@
 namespace number_text {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One "C" locale for the whole process, so conversions ignore LC_NUMERIC.
 locale_t cLocale() {
@@ -74,7 +76,9 @@ long double toLongDouble(const std::string& core) {
     return strtold_l(core.c_str(), nullptr, cLocale());
 }
 
-double toDouble(const std::string& core) { return strtod_l(core.c_str(), nullptr, cLocale()); }
+double toDouble(const std::string& core) {
+    return strtod_l(core.c_str(), nullptr, cLocale());
+}
 
 std::string formatScientific(long double value, int fractionDigits) {
     const locale_t previous = uselocale(cLocale());

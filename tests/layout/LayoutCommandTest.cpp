@@ -168,7 +168,9 @@ struct FailingFill {
 };
 
 // Keeps the test names short: a case prints as its name.
-void PrintTo(const FailingFill& fill, std::ostream* out) { *out << fill.name; }
+void PrintTo(const FailingFill& fill, std::ostream* out) {
+    *out << fill.name;
+}
 
 class LayoutCommandConversion : public ::testing::TestWithParam<FailingFill> {};
 
