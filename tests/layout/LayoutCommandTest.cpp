@@ -2,6 +2,7 @@
 #include "layout/LayoutData.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
+#include "tests/support/PrescriptionTable.h"
 #include "trace/Reversal.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,6 @@
 #include <utility>
 
 namespace {
-
-struct Row {
-    std::string radius;
-    std::string distance;
-    std::string index;
-};
-
-TMemoryCellGrid Table(std::initializer_list<Row> rows) {
-    TMemoryCellGrid table(4, 21);
-    table.SetCells(1, 0, "r");
-    table.SetCells(2, 0, "d");
-    table.SetCells(3, 0, "nd");
-    int number = 1;
-    for (const Row& row : rows) {
-        table.SetCells(0, number, std::to_string(number));
-        table.SetCells(1, number, row.radius);
-        table.SetCells(2, number, row.distance);
-        table.SetCells(3, number, row.index);
-        ++number;
-    }
-    return table;
-}
 
 // A record filled by an earlier command, so that what a later one keeps is visible.
 TLayoutData EarlierRecord() {
@@ -64,7 +43,7 @@ void ExpectRefused(TMemoryCellGrid& table, const std::string& count, const std::
 }
 
 TEST(LayoutCommand, SymmetricLensFillsTheRecord) {
-    TMemoryCellGrid table = Table({{"100", "10", "1.5"}, {"-100", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"100", "10", "1.5"}, {"-100", "", ""}});
     TLayoutData record;
     FillLayoutRecord(table, "2", record);
 
@@ -78,8 +57,8 @@ TEST(LayoutCommand, SymmetricLensFillsTheRecord) {
 }
 
 TEST(LayoutCommand, RecordTakesTheReversedLensAndKeepsElementsAboveTheCount) {
-    TMemoryCellGrid table =
-        Table({{"40", "5", "1.516330"}, {"-30", "2", "1.000000"}, {"35", "6", "1.670029"}});
+    TMemoryCellGrid table = PrescriptionTable(
+        {{"40", "5", "1.516330"}, {"-30", "2", "1.000000"}, {"35", "6", "1.670029"}});
     TLayoutData record = EarlierRecord();
     FillLayoutRecord(table, "3.7", record);
 
@@ -97,7 +76,7 @@ TEST(LayoutCommand, RecordTakesTheReversedLensAndKeepsElementsAboveTheCount) {
 }
 
 TEST(LayoutCommand, SingleSurfaceTakesTheNegatedRadiusOnly) {
-    TMemoryCellGrid table = Table({{"60", "oops", "oops"}});
+    TMemoryCellGrid table = PrescriptionTable({{"60", "oops", "oops"}});
     TLayoutData record = EarlierRecord();
     FillLayoutRecord(table, "1", record);
 
@@ -113,7 +92,7 @@ TEST(LayoutCommand, SingleSurfaceTakesTheNegatedRadiusOnly) {
 
 TEST(LayoutCommand, FractionalTextsAreTruncatedTowardZero) {
     // Row 2 comes down to row 1 as text; row 1 goes up through single precision.
-    TMemoryCellGrid table = Table({{"40.9", "10.9", "1.5"}, {"-25.4", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"40.9", "10.9", "1.5"}, {"-25.4", "", ""}});
     TLayoutData record;
     FillLayoutRecord(table, "2", record);
 
@@ -126,7 +105,7 @@ TEST(LayoutCommand, CountsOfZeroAndBelowStoreTheCountOnly) {
     const std::pair<const char*, std::int32_t> counts[] = {
         {"0", 0}, {"-3", -3}, {"-0.5", 0}, {"-1e30", std::numeric_limits<std::int32_t>::min()}};
     for (const auto& [text, count] : counts) {
-        TMemoryCellGrid table = Table({{"x", "y", "z"}});
+        TMemoryCellGrid table = PrescriptionTable({{"x", "y", "z"}});
         const TMemoryCellGrid before = table;
         TLayoutData record = EarlierRecord();
         FillLayoutRecord(table, text, record);
@@ -139,21 +118,21 @@ TEST(LayoutCommand, CountsOfZeroAndBelowStoreTheCountOnly) {
 }
 
 TEST(LayoutCommand, CountAboveTwentyIsRefusedBeforeAnythingChanges) {
-    TMemoryCellGrid table = Table({{"100", "10", "1.5"}, {"-100", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"100", "10", "1.5"}, {"-100", "", ""}});
     const TMemoryCellGrid before = table;
     ExpectRefused<Exception>(table, "21", "面數不可超過 20");
     EXPECT_EQ(table, before);
 }
 
 TEST(LayoutCommand, CountThatIsNoNumberChangesNothing) {
-    TMemoryCellGrid table = Table({{"100", "10", "1.5"}, {"-100", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"100", "10", "1.5"}, {"-100", "", ""}});
     const TMemoryCellGrid before = table;
     ExpectRefused<EConvertError>(table, "two", "'two' is not a valid floating point value");
     EXPECT_EQ(table, before);
 }
 
 TEST(LayoutCommand, FailedReversalChangesNeitherTableNorRecord) {
-    TMemoryCellGrid table = Table({{"100", "10", "1.5"}, {"abc", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"100", "10", "1.5"}, {"abc", "", ""}});
     const TMemoryCellGrid before = table;
     ExpectRefused<EVariantTypeCastError>(
         table, "2", "Could not convert variant of type (String) into type (Double)");
@@ -162,8 +141,8 @@ TEST(LayoutCommand, FailedReversalChangesNeitherTableNorRecord) {
 
 struct FailingFill {
     const char* name;
-    Row first;
-    Row second;
+    SurfaceRow first;
+    SurfaceRow second;
     const char* message;
 };
 
@@ -178,7 +157,7 @@ class LayoutCommandConversion : public ::testing::TestWithParam<FailingFill> {};
 // stays exactly as the earlier command left it, surface count included.
 TEST_P(LayoutCommandConversion, LeavesTheRecordAsItWasAndTheTableReversed) {
     const FailingFill& fill = GetParam();
-    TMemoryCellGrid table = Table({fill.first, fill.second});
+    TMemoryCellGrid table = PrescriptionTable({fill.first, fill.second});
     const TMemoryCellGrid entered = table;
     TMemoryCellGrid reversed = table;
     ReversePrescription(reversed, "2");
@@ -225,12 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailingFill>& info) { return info.param.name; });
 
 TEST(LayoutCommand, LargestDistancesThatFitAreTripled) {
-    TMemoryCellGrid table = Table({{"100", "715827882", "1.5"}, {"-100", "", ""}});
+    TMemoryCellGrid table = PrescriptionTable({{"100", "715827882", "1.5"}, {"-100", "", ""}});
     TLayoutData record;
     FillLayoutRecord(table, "2", record);
     EXPECT_EQ(record.distance[1], 2147483646);
 
-    TMemoryCellGrid negative = Table({{"100", "-715827882.9", "1.5"}, {"-100", "", ""}});
+    TMemoryCellGrid negative =
+        PrescriptionTable({{"100", "-715827882.9", "1.5"}, {"-100", "", ""}});
     FillLayoutRecord(negative, "2", record);
     EXPECT_EQ(record.distance[1], -2147483646);
 }

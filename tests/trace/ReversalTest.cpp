@@ -1,5 +1,5 @@
 #include "trace/Reversal.h"
-#include "Prescriptions.h"
+#include "tests/support/PrescriptionTable.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>

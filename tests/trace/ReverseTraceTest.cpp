@@ -1,4 +1,4 @@
-#include "Prescriptions.h"
+#include "tests/support/PrescriptionTable.h"
 #include "platform/Exceptions.h"
 #include "trace/TraceCommands.h"
 
