@@ -21,13 +21,16 @@ build-bench/bench/bench_commands --benchmark_min_time=0.2
 
 echo
 echo "== Start-up: the program's start-up path against a minimal Qt Widgets program =="
-# Seconds and peak resident kilobytes of one run, as /usr/bin/time -v reports them.
+# Wall seconds (from the clock, finer than time's own figure) and peak resident
+# kilobytes (as /usr/bin/time -v reports them) of one run.
 measure() {
+    local start end
+    start="$(date +%s%N)"
     /usr/bin/time -v "$1" 2> "$runtime_dir/time.txt" > /dev/null
-    awk -F': ' '
-        /Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i] }
+    end="$(date +%s%N)"
+    awk -v ns="$((end - start))" '
         /Maximum resident set size/ { rss = $2 }
-        END { printf "%.4f %d\n", s, rss }' "$runtime_dir/time.txt"
+        END { printf "%.4f %d\n", ns / 1e9, rss }' FS=': ' "$runtime_dir/time.txt"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
