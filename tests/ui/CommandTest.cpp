@@ -118,4 +118,49 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheMessageLoopAsExitDoes) {
     EXPECT_TRUE(reported().empty());
 }
 
+TEST_F(MainWindowTest, TypedInputRunsTheTraceAndARefusedCountChangesNothing) {
+    QTest::keyClicks(form().Edit5, "3");
+    enterSurface("第一面", "50", "8", "o_s-bsl7");
+    enterSurface("第二面", "-40", "3", "O_BAH10");
+    enterSurface("第三面", "-150", "", "");
+    form().Button1->click();
+    EXPECT_EQ(text(form().Edit1), "85.9313125610352");
+    EXPECT_EQ(text(form().Edit3), "-6.12210845947266");
+
+    setText(form().Edit5, "21");
+    form().Button2->click();
+    EXPECT_EQ(reported(), std::vector<std::string>{"面數必須在 2 到 20 之間"});
+    EXPECT_EQ(table().GetCells(1, 1), "50");
+    EXPECT_EQ(text(form().Edit2), "");
+}
+
+// A reversal that fails on a lower row, and a layout command that fails after its
+// reversal, leave the boxes, the record and the layout window as they were.
+TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
+    setText(form().Edit5, "3");
+    enterSurface("第一面", "50", "8", "O_S-BSL7");
+    enterSurface("第二面", "-40", "3", "O_BAH10");
+    enterSurface("第三面", "-150", "", "");
+    table().SetCells(2, 1, "8mm");
+    setText(form().Edit2, "earlier");
+
+    form().Button2->click();
+    EXPECT_EQ(reported().back(), "'8mm' is not a valid floating point value");
+    EXPECT_EQ(table().GetCells(1, 1), "50");
+    EXPECT_EQ(table().GetCells(1, 3), "-150");
+    EXPECT_EQ(text(form().Edit2), "earlier");
+
+    table().SetCells(2, 1, "8");
+    // Moves down as text in the reversal, then is beyond single precision for the record.
+    table().SetCells(3, 2, "1e39");
+    LayoutData.surfaceCount = 7;
+    const TLayoutData before = LayoutData;
+    form().BitBtn1->click();
+    EXPECT_EQ(reported().back(), "Floating point overflow");
+    EXPECT_EQ(table().GetCells(1, 1), "150"); // the completed reversal stays
+    EXPECT_EQ(table().GetCells(3, 1), "1e39");
+    EXPECT_TRUE(LayoutData == before);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
 } // namespace
