@@ -1,9 +1,13 @@
 #include "forms_checks.h"
 
+#include "layout/LayoutData.h"
+#include "platform/CellGrid.h"
+#include "platform/CheckedArithmetic.h"
 #include "platform/Exceptions.h"
 #include "platform/Extended.h"
 #include "platform/MemoryCellGrid.h"
 #include "platform/TextConvert.h"
+#include "platform/Variant.h"
 
 #include <QColor>
 
@@ -11,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -20,6 +25,50 @@ namespace {
 
 bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The least magnitude that rounds to infinity in single precision: half an ulp above
+// the largest float, 2^128 - 2^103.
+const Extended singleOverflow = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
+
+std::optional<Extended> numberIn(const TCellGrid& table, int col, int row) {
+    Extended value = 0;
+    if (!TryStrToFloat(table.GetCells(col, row), value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// trunc(value) times `factor`, when both the truncation and the product fit 32 bits.
+std::optional<std::int32_t> scaledWhole(Extended value, std::int64_t factor) {
+    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    const Extended whole = std::trunc(value);
+    if (whole < lowest || whole > highest) {
+        return std::nullopt;
+    }
+    const std::int64_t scaled = static_cast<std::int64_t>(whole) * factor;
+    if (scaled < lowest || scaled > highest) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(scaled);
+}
+
+constexpr int radiusColumn = 1;
+constexpr int distanceColumn = 2;
+constexpr int indexColumn = 3;
+constexpr int surfaceRows = 20;
+
+void exchange(TCellGrid& table, int col, int lower, int upper) {
+    const Single moving = ToSingle(StrToFloat(table.GetCells(col, lower)));
+    table.SetCells(col, lower, table.GetCells(col, upper));
+    table.SetCells(col, upper, FloatToStr(static_cast<Extended>(moving)));
+}
+
+void exchangeFromOutside(TCellGrid& table, int col, int lastRow, Extended half) {
+    for (int lower = 1, upper = lastRow; lower <= half && upper > half; ++lower, --upper) {
+        exchange(table, col, lower, upper);
+    }
 }
 
 } // namespace
@@ -99,6 +148,50 @@ void RequireResultText(const std::string& text, const char* box) {
     const auto single = static_cast<Single>(value);
     Require(FloatToStr(static_cast<Extended>(single)) == text,
             std::string(box) + " holds \"" + text + "\", not the text of a single value");
+}
+
+void ReverseStepByStep(TCellGrid& table, const std::string& countText) {
+    const Extended count = StrToFloat(countText);
+    const Extended last = std::trunc(count);
+    if (last > surfaceRows) {
+        throw Exception("面數不可超過 20");
+    }
+    if (last < 1) {
+        return;
+    }
+    const auto lastRow = static_cast<int>(last);
+    const Extended half = std::trunc(count * 0.5L);
+    exchangeFromOutside(table, radiusColumn, lastRow, half);
+    for (int row = 1; row <= lastRow; ++row) {
+        table.SetCells(radiusColumn, row, VarNegate(table.GetCells(radiusColumn, row)));
+    }
+    exchangeFromOutside(table, distanceColumn, lastRow - 1, half);
+    exchangeFromOutside(table, indexColumn, lastRow - 1, half);
+}
+
+std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
+                                                 const TCellGrid& reversed, std::int32_t count) {
+    TLayoutData record = previous;
+    record.surfaceCount = count;
+    for (int surface = 1; surface <= count; ++surface) {
+        const auto radius = numberIn(reversed, radiusColumn, surface);
+        const auto whole = radius ? scaledWhole(*radius, 1) : std::nullopt;
+        if (!whole) {
+            return std::nullopt;
+        }
+        record.radius[surface] = *whole;
+    }
+    for (int gap = 1; gap < count; ++gap) {
+        const auto index = numberIn(reversed, indexColumn, gap);
+        const auto distance = numberIn(reversed, distanceColumn, gap);
+        const auto pixels = distance ? scaledWhole(*distance, 3) : std::nullopt;
+        if (!index || std::fabs(*index) >= singleOverflow || !pixels) {
+            return std::nullopt;
+        }
+        record.refractiveIndex[gap] = static_cast<Single>(*index);
+        record.distance[gap] = *pixels;
+    }
+    return record;
 }
 
 QImage UniformRow(const QImage& image, TColor color) {

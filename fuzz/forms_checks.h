@@ -8,11 +8,15 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class TCellGrid;
 class TMemoryCellGrid;
+struct TLayoutData;
 
 namespace forms_fuzz {
 
@@ -54,6 +58,21 @@ void RequireSameTable(const TMemoryCellGrid& actual, const TMemoryCellGrid& expe
 // A result text as the traces write it: a number that re-reads to a single-precision
 // value whose text it is.
 void RequireResultText(const std::string& text, const char* box);
+
+// The reversal run straight on `table` step by step, as the table's own history would
+// have it without the all-or-nothing rule: exchanges from the outside in (the lower
+// row's value up through single precision, the upper row's text down as it stands),
+// then every radius negated, then the distance and index columns. Raises what the first
+// failing step raises, leaving `table` partly reversed; a count above 20 is refused
+// first, a count below 1 changes nothing.
+void ReverseStepByStep(TCellGrid& table, const std::string& countText);
+
+// The record the layout command fills from the table its reversal left, worked out on
+// its own terms: indices rounded to single precision, radii truncated toward zero,
+// distances truncated and tripled, all within 32 bits; elements beyond the count kept
+// from `previous`. None when a value does not convert or does not fit.
+std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
+                                                 const TCellGrid& reversed, std::int32_t count);
 
 // Bitmap rows compared whole: a loop over pixels would cost more than the command it
 // checks, under the fuzzer's instrumentation.

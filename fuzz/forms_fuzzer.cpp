@@ -2,8 +2,9 @@
 // input boxes and the drop-down lists, then any sequence of the buttons of both windows
 // and clicks on the layout image, each click going through the real widget and so
 // through the guard that reports exceptions. After every command the state of both
-// windows is compared with the state before it and with the same command run on a copy
-// of the table and the record:
+// windows is compared with the state before it, with the same command run on a copy of
+// the table and the record, and for the reversal and the record with an independent
+// step-by-step working of each:
 //   - nothing is read or written outside the 4 x 21 table or the record, and the header
 //     row and the item lists never change;
 //   - a failing reversal leaves every cell as it was; a failing layout command leaves
@@ -389,8 +390,9 @@ class FormsHarness {
                 "the forward trace shows other results than the trace of the table");
     }
 
-    // The reversal as the reverse trace and the layout command run it before anything
-    // else; `reversed` receives the table it leaves.
+    // The reversal the reverse trace (after its count check) and the layout command run
+    // before anything else, worked out step by step on a copy: `reversed` receives the
+    // table when it completes; when it fails, the command must fail with its message.
     static Outcome reversalOf(const WindowState& before, TMemoryCellGrid& reversed,
                               bool traceable) {
         reversed = before.table;
@@ -398,7 +400,7 @@ class FormsHarness {
             if (traceable) {
                 RequireTraceableCount(SurfaceCountFromText(before.boxes[Edit5]));
             }
-            ReversePrescription(reversed, before.boxes[Edit5]);
+            ReverseStepByStep(reversed, before.boxes[Edit5]);
         });
     }
 
@@ -534,6 +536,9 @@ class FormsHarness {
             before, [] { Form1->BitBtn1->click(); }, outcome);
         requireOutcome(outcome, model);
         requireReversalKeptOrDone(after, before, reversal, reversed, outcome, "the layout command");
+        if (reversal.succeeded) {
+            requireRecordOfReversal(before, after, reversed, outcome);
+        }
         requireBoxesKept(before, after);
         if (!outcome.succeeded) {
             Require(after.layout == before.layout, "a failed layout command changed LayoutData");
@@ -542,9 +547,24 @@ class FormsHarness {
         }
         Require(after.layoutShown, "the layout command did not show the layout window");
         Require(after.mainShown == before.mainShown, "the layout command hid the main window");
-        Require(after.layout.surfaceCount == SurfaceCountFromText(before.boxes[Edit5]),
-                "the record's surface count is not the count text's");
         Require(after.layout == modelRecord, "the record differs from a run on a copy");
+    }
+
+    // Whatever the layout command does after a completed reversal agrees with the record
+    // worked out independently from the reversed table.
+    static void requireRecordOfReversal(const WindowState& before, const WindowState& after,
+                                        const TMemoryCellGrid& reversed, const Outcome& outcome) {
+        const std::int32_t count = SurfaceCountFromText(before.boxes[Edit5]);
+        const std::optional<TLayoutData> expected =
+            RecordOfReversedTable(before.layout, reversed, count);
+        if (!expected) {
+            Require(!outcome.succeeded, "the layout command filled the record from a value that "
+                                        "does not convert or fit");
+            return;
+        }
+        Require(outcome.succeeded, "the layout command refused a table whose values all fit: \"" +
+                                       outcome.message + "\"");
+        Require(after.layout == *expected, "the record is not the reversed table's");
     }
 
     // Drawing limits radii to -250 ... 250 and stores the limited values; nothing else in
