@@ -26,7 +26,7 @@ void fillWindow(TForm1& form) {
 
 TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
     fillWindow(form());
-    table().SetCells(2, 0, ""); // as the surface entry command leaves it for N = 0
+    table().SetCells(2, 0, ""); // clear leaves the header row exactly as it finds it
     Form2->Show();
 
     form().Button3->click();
