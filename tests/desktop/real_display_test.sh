@@ -45,7 +45,18 @@ program_pid=$!
 
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)"
 [[ -n "$window" ]] || fail "the main window 'Form1' did not appear: $(cat "$work/program.log")"
-sleep 1
+
+# The window manager frames and places the window a moment after it appears; wait
+# until its geometry holds still before measuring or clicking.
+previous=""
+for _ in $(seq 50); do
+    sleep 0.3
+    current="$(xdotool getwindowgeometry "$window" 2> /dev/null)"
+    [[ -n "$current" && "$current" == "$previous" ]] && break
+    previous="$current"
+done
+sleep 2.5 # the program's own frame fitting looks a last time 2 s after the first show
+xdotool windowactivate --sync "$window" 2> /dev/null || true
 
 # The outer bounds are the client area plus the frame the window manager reports.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -63,27 +74,55 @@ click() {
 # Replaces the text of the box under the pointer.
 type_text() {
     xdotool key --clearmodifiers ctrl+a BackSpace
-    xdotool type --delay 50 -- "$1"
+    xdotool type --delay "$2" -- "$1"
     sleep 0.3
 }
+# The text of the box under the pointer, through the clipboard.
+copy_text() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.5
+    timeout 5 xclip -o -selection clipboard 2> /dev/null
+}
+# Types TEXT into the box at LEFT TOP WIDTH HEIGHT and reads it back, as a person
+# checks what they typed; on a busy machine a remapped key can arrive late, so a box
+# that does not read EXPECTED (default TEXT) is typed again, more slowly.
+enter() {
+    local text="$1" expected="${6:-$1}" delay got
+    for delay in 50 120 250; do
+        click "$2" "$3" "$4" "$5"
+        type_text "$text" "$delay"
+        got="$(copy_text)"
+        [[ "$got" == "$expected" ]] && return 0
+        echo "typed '$text' but the box reads '$got'; typing it again"
+    done
+    fail "the box at $2,$3 never read '$expected'"
+}
+# An error message box of the program, if one is showing.
+error_box() {
+    xdotool search --onlyvisible --name '^paraxial$' 2> /dev/null | head -n1
+}
 
-click 480 40 97 21 && type_text "2"                       # Edit5
-click 480 104 161 21 && type_text "第一面"                 # ComboBox1
-click 480 168 121 21 && type_text "60"                    # Edit6
-click 480 232 121 21 && type_text "6"                     # Edit7
-click 480 296 145 21 && type_text "o_s-bsl7"              # ComboBox2 (upper-cases)
-click 632 296 73 25                                       # 加入
-click 480 104 161 21 && type_text "第二面"
-click 480 168 121 21 && type_text "-120"
-click 632 296 73 25                                       # 加入
-click 72 464 129 33                                       # 執行(正向追跡)
+enter "2" 480 40 97 21                      # Edit5
+enter "第一面" 480 104 161 21                # ComboBox1
+enter "60" 480 168 121 21                   # Edit6
+enter "6" 480 232 121 21                    # Edit7
+enter "o_s-bsl7" 480 296 145 21 "O_S-BSL7"  # ComboBox2 turns letters to capitals
+click 632 296 73 25                         # 加入
+enter "第二面" 480 104 161 21
+enter "-120" 480 168 121 21
+click 632 296 73 25                         # 加入
+click 72 464 129 33                         # 執行(正向追跡)
 
-click 416 368 121 24                                      # Edit1
-xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.5
-back_focal="$(timeout 5 xclip -o -selection clipboard 2> /dev/null)"
+if [[ -n "$(error_box)" ]]; then
+    fail "the forward trace reported an error (a typed text was lost?); program output: $(cat "$work/program.log")"
+fi
+click 416 368 121 24                        # Edit1
+back_focal="$(copy_text)"
 echo "back focal distance read from the window: '$back_focal'"
-[[ "$back_focal" == "75.6910171508789" ]] || fail "Edit1 holds '$back_focal'"
+if [[ "$back_focal" != "75.6910171508789" ]]; then
+    click 480 40 97 21
+    fail "Edit1 holds '$back_focal' (Edit5 holds '$(copy_text)')"
+fi
 
 wmctrl -c Form1
 for _ in $(seq 100); do
