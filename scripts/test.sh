@@ -15,7 +15,7 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 jobs="$(nproc)"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPARAXIAL_SANITIZE=ON
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPARAXIAL_SANITIZE=ON -DPARAXIAL_BUILD_TESTS=ON
 # Qt and fontconfig keep caches alive until exit; leak reports there are not ours.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 300
@@ -27,5 +27,5 @@ if [[ "$fuzz_seconds" != 0 && -x scripts/fuzz.sh ]]; then
 fi
 
 echo "== Build and tests =="
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARAXIAL_SANITIZE=OFF -DPARAXIAL_BUILD_TESTS=ON
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
