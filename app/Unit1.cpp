@@ -5,12 +5,10 @@
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
-#include "platform/EventGuard.h"
 #include "platform/FontPixelHeight.h"
 #include "prescription/SurfaceLabels.h"
 #include "trace/TraceCommands.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QString>
 
@@ -51,19 +49,13 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         ComboBox2->AddItem(QString::fromStdString(name));
     }
 
-    bindClick(Button1, &TForm1::Button1Click);
-    bindClick(Button2, &TForm1::Button2Click);
-    bindClick(Button3, &TForm1::Button3Click);
-    bindClick(Button4, &TForm1::Button4Click);
-    bindClick(Button5, &TForm1::Button5Click);
-    bindClick(BitBtn1, &TForm1::BitBtn1Click);
+    BindClick(Button1, &TForm1::Button1Click);
+    BindClick(Button2, &TForm1::Button2Click);
+    BindClick(Button3, &TForm1::Button3Click);
+    BindClick(Button4, &TForm1::Button4Click);
+    BindClick(Button5, &TForm1::Button5Click);
+    BindClick(BitBtn1, &TForm1::BitBtn1Click);
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
-}
-
-void TForm1::bindClick(QAbstractButton* button, ClickHandler handler) {
-    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        RunGuarded([this, button, handler] { (this->*handler)(button); });
-    });
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {

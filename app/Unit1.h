@@ -3,7 +3,6 @@
 #include "platform/Form.h"
 #include "ui_Unit1.h"
 
-class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -23,12 +22,6 @@ class TForm1 : public TForm, public Ui::Form1 {
     void Button3Click(QObject* Sender);
     void FormCreate(QObject* Sender);
     void BitBtn1Click(QObject* Sender);
-
-  private:
-    using ClickHandler = void (TForm1::*)(QObject* Sender);
-    // Runs `handler` on every click of `button`, guarded so that no exception reaches
-    // the event loop.
-    void bindClick(QAbstractButton* button, ClickHandler handler);
 };
 
 extern TForm1* Form1;

@@ -2,10 +2,8 @@
 
 #include "LayoutData.h"
 #include "Renderer.h"
-#include "platform/EventGuard.h"
 #include "platform/FontPixelHeight.h"
 
-#include <QPushButton>
 #include <QVariant>
 
 TForm2* Form2 = nullptr;
@@ -16,11 +14,8 @@ TForm2::TForm2(QWidget* parent) : TForm(parent) {
     ApplyFontPixelHeights(*this);
     SetOuterBounds(property("outerBounds").toRect());
 
-    Image1->OnClick = [this](QObject* sender) {
-        RunGuarded([this, sender] { Image1Click(sender); });
-    };
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { Button1Click(Button1); }); });
+    Image1->OnClick = Guarded(&TForm2::Image1Click);
+    BindClick(Button1, &TForm2::Button1Click);
 }
 
 void TForm2::Image1Click(QObject* /*Sender*/) {

@@ -4,40 +4,31 @@
 
 #include <algorithm>
 
-TCellTableModel::TCellTableModel(QObject* parent) : QAbstractTableModel(parent), cells_(1) {}
-
-std::size_t TCellTableModel::indexOf(int col, int row) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) +
-           static_cast<std::size_t>(col);
-}
+TCellTableModel::TCellTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TCellTableModel::Resize(int colCount, int rowCount) {
     colCount = std::max(colCount, 1);
     rowCount = std::max(rowCount, 1);
-    if (colCount == colCount_ && rowCount == rowCount_) {
+    if (colCount == ColCount() && rowCount == RowCount()) {
         return;
     }
-    std::vector<std::string> resized(static_cast<std::size_t>(colCount) *
-                                     static_cast<std::size_t>(rowCount));
-    for (int row = 0; row < std::min(rowCount, rowCount_); ++row) {
-        for (int col = 0; col < std::min(colCount, colCount_); ++col) {
-            resized[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
-                    static_cast<std::size_t>(col)] = std::move(cells_[indexOf(col, row)]);
+    TMemoryCellGrid resized(colCount, rowCount);
+    for (int row = 0; row < std::min(rowCount, RowCount()); ++row) {
+        for (int col = 0; col < std::min(colCount, ColCount()); ++col) {
+            resized.SetCells(col, row, cells_.GetCells(col, row));
         }
     }
     beginResetModel();
-    colCount_ = colCount;
-    rowCount_ = rowCount;
     cells_ = std::move(resized);
     endResetModel();
 }
 
-const std::string& TCellTableModel::Text(int col, int row) const {
-    return cells_[indexOf(col, row)];
+std::string TCellTableModel::Text(int col, int row) const {
+    return cells_.GetCells(col, row);
 }
 
 void TCellTableModel::SetText(int col, int row, const std::string& text) {
-    cells_[indexOf(col, row)] = text;
+    cells_.SetCells(col, row, text);
     if (row == 0 && col > 0) {
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     } else if (col == 0 && row > 0) {
@@ -49,11 +40,11 @@ void TCellTableModel::SetText(int col, int row, const std::string& text) {
 }
 
 int TCellTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rowCount_ - 1;
+    return parent.isValid() ? 0 : RowCount() - 1;
 }
 
 int TCellTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : colCount_ - 1;
+    return parent.isValid() ? 0 : ColCount() - 1;
 }
 
 QVariant TCellTableModel::data(const QModelIndex& index, int role) const {
@@ -70,9 +61,9 @@ QVariant TCellTableModel::headerData(int section, Qt::Orientation orientation, i
     }
     // An empty header shows as empty: never the section numbers Qt would put there.
     if (orientation == Qt::Horizontal) {
-        return section + 1 < colCount_ ? QString::fromStdString(Text(section + 1, 0)) : QString();
+        return section + 1 < ColCount() ? QString::fromStdString(Text(section + 1, 0)) : QString();
     }
-    return section + 1 < rowCount_ ? QString::fromStdString(Text(0, section + 1)) : QString();
+    return section + 1 < RowCount() ? QString::fromStdString(Text(0, section + 1)) : QString();
 }
 
 Qt::ItemFlags TCellTableModel::flags(const QModelIndex& index) const {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "MemoryCellGrid.h"
+
 #include <QAbstractTableModel>
 
 #include <string>
-#include <vector>
 
 // The texts of a string grid, fixed cells included, addressed by (column, row). The
 // view shows row 0 as its horizontal header, column 0 as its vertical header and the
@@ -15,16 +16,13 @@ class TCellTableModel : public QAbstractTableModel {
   public:
     explicit TCellTableModel(QObject* parent = nullptr);
 
-    [[nodiscard]] int ColCount() const { return colCount_; }
-    [[nodiscard]] int RowCount() const { return rowCount_; }
+    [[nodiscard]] int ColCount() const { return cells_.ColCount(); }
+    [[nodiscard]] int RowCount() const { return cells_.RowCount(); }
     // Changes the size of the grid; texts of cells that remain are kept.
     void Resize(int colCount, int rowCount);
 
-    [[nodiscard]] bool Contains(int col, int row) const {
-        return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
-    }
-    // Both expect a cell inside the grid.
-    [[nodiscard]] const std::string& Text(int col, int row) const;
+    // Both raise EInvalidGridOperation for a cell outside the grid.
+    [[nodiscard]] std::string Text(int col, int row) const;
     void SetText(int col, int row, const std::string& text);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,9 +33,5 @@ class TCellTableModel : public QAbstractTableModel {
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    [[nodiscard]] std::size_t indexOf(int col, int row) const;
-
-    int colCount_ = 1;
-    int rowCount_ = 1;
-    std::vector<std::string> cells_;
+    TMemoryCellGrid cells_{1, 1};
 };

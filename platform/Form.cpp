@@ -39,13 +39,9 @@ void TForm::FireCreate() {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shownBefore_) {
-        return;
-    }
-    shownBefore_ = true;
     // The frame is known only some time after the window is mapped, when the window
-    // manager has put its frame around it: fit as soon as it is known.
-    awaitingFrame_ = true;
+    // manager has put its frame around it: fit as soon as it is known (the move and
+    // resize that framing causes look again).
     QTimer::singleShot(0, this, [this] { fitFrameToOuterBounds(); });
 }
 
@@ -60,7 +56,7 @@ void TForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm::fitFrameToOuterBounds() {
-    if (!awaitingFrame_ || outerBounds_.isNull()) {
+    if (frameFitted_ || !isVisible() || outerBounds_.isNull()) {
         return;
     }
     const QRect frame = frameGeometry();
@@ -68,7 +64,7 @@ void TForm::fitFrameToOuterBounds() {
     if (frame.size() == client.size()) {
         return; // no frame yet, or none at all: the client area has the whole bounds
     }
-    awaitingFrame_ = false;
+    frameFitted_ = true;
     const int frameWidth = frame.width() - client.width();
     const int frameHeight = frame.height() - client.height();
     resize(outerBounds_.width() - frameWidth, outerBounds_.height() - frameHeight);

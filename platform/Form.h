@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EventGuard.h"
+
+#include <QAbstractButton>
 #include <QRect>
 #include <QWidget>
 
@@ -30,6 +33,20 @@ class TForm : public QWidget {
     void FireCreate();
 
   protected:
+    // `handler` of the form run inside the guard that keeps every exception from the
+    // event loop, as all event handlers are.
+    template <class Form> std::function<void(QObject*)> Guarded(void (Form::*handler)(QObject*)) {
+        auto* form = static_cast<Form*>(this);
+        return [form, handler](QObject* sender) {
+            RunGuarded([form, handler, sender] { (form->*handler)(sender); });
+        };
+    }
+    // Runs `handler`, guarded, on every click of `button`, with the button as sender.
+    template <class Form> void BindClick(QAbstractButton* button, void (Form::*handler)(QObject*)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [button, run = Guarded(handler)] { run(button); });
+    }
+
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,7 +56,6 @@ class TForm : public QWidget {
     void fitFrameToOuterBounds();
 
     QRect outerBounds_;
-    // From the first show until the window system has told the frame.
-    bool awaitingFrame_ = false;
-    bool shownBefore_ = false;
+    // Set once the window, shown, has been fitted to the frame the window system told.
+    bool frameFitted_ = false;
 };

@@ -41,7 +41,6 @@ class TRecordingCanvas : public TCanvas {
     void SetPixelBlock(int left, int top, int right, int bottom, TColor color) override;
 
     [[nodiscard]] const std::vector<TCanvasCall>& Calls() const { return calls_; }
-    void Clear() { calls_.clear(); }
 
   private:
     std::vector<TCanvasCall> calls_;

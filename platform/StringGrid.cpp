@@ -1,7 +1,6 @@
 #include "StringGrid.h"
 
 #include "CellTableModel.h"
-#include "Exceptions.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -49,16 +48,10 @@ int TStringGrid::RowCount() const {
 }
 
 std::string TStringGrid::GetCells(int col, int row) const {
-    if (!cells_->Contains(col, row)) {
-        throw EInvalidGridOperation();
-    }
     return cells_->Text(col, row);
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
-    if (!cells_->Contains(col, row)) {
-        throw EInvalidGridOperation();
-    }
     cells_->SetText(col, row, text);
     if (col == 0 && row == 0 && corner_ != nullptr) {
         corner_->update();

@@ -1,5 +1,5 @@
-#include "tests/support/PrescriptionTable.h"
 #include "platform/Exceptions.h"
+#include "tests/support/PrescriptionTable.h"
 #include "trace/ParaxialTrace.h"
 #include "trace/TraceCommands.h"
 

@@ -1,6 +1,6 @@
 #include "trace/Reversal.h"
-#include "tests/support/PrescriptionTable.h"
 #include "platform/Exceptions.h"
+#include "tests/support/PrescriptionTable.h"
 
 #include <gtest/gtest.h>
 

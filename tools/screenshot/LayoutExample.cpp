@@ -26,15 +26,21 @@ constexpr EnteredSurface FiveSurfaceLens[] = {
 
 } // namespace
 
+void EnterSurfaceThroughWindow(TForm1& form1, const char* label, const char* radius,
+                               const char* distance, const char* medium) {
+    form1.ComboBox1->setEditText(QString::fromUtf8(label));
+    form1.Edit6->setText(QString::fromUtf8(radius));
+    form1.Edit7->setText(QString::fromUtf8(distance));
+    form1.ComboBox2->setEditText(QString::fromUtf8(medium));
+    form1.Button5->click();
+}
+
 void DrawFiveSurfaceLayout(TForm1& form1, TForm2& form2) {
     form1.Button3->click();
     form1.Edit5->setText(QStringLiteral("5"));
     for (const EnteredSurface& surface : FiveSurfaceLens) {
-        form1.ComboBox1->setEditText(QString::fromUtf8(surface.label));
-        form1.Edit6->setText(QString::fromUtf8(surface.radius));
-        form1.Edit7->setText(QString::fromUtf8(surface.distance));
-        form1.ComboBox2->setEditText(QString::fromUtf8(surface.medium));
-        form1.Button5->click();
+        EnterSurfaceThroughWindow(form1, surface.label, surface.radius, surface.distance,
+                                  surface.medium);
     }
     // The reverse trace leaves the table reversed; the layout command turns it back,
     // so the record holds the lens as entered.

@@ -17,18 +17,10 @@
 
 namespace {
 
-void enterSurface(const char* label, const char* radius, const char* distance, const char* medium) {
-    Form1->ComboBox1->setEditText(QString::fromUtf8(label));
-    Form1->Edit6->setText(QString::fromUtf8(radius));
-    Form1->Edit7->setText(QString::fromUtf8(distance));
-    Form1->ComboBox2->setEditText(QString::fromUtf8(medium));
-    Form1->Button5->click();
-}
-
 void enterWorkedSinglet() {
     Form1->Edit5->setText(QStringLiteral("2"));
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    EnterSurfaceThroughWindow(*Form1, "第一面", "60", "6", "O_S-BSL7");
+    EnterSurfaceThroughWindow(*Form1, "第二面", "-120", "", "");
     Form1->Button1->click();
     Form1->Button2->click();
 }
