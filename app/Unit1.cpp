@@ -6,6 +6,7 @@
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
 #include "platform/FontPixelHeight.h"
+#include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceLabels.h"
 #include "trace/TraceCommands.h"
 
@@ -89,22 +90,12 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     }
     ComboBox1->setEditText(QString());
     ComboBox2->setEditText(QString());
-    for (int col = 0; col <= 3; ++col) {
-        for (int row = 1; row <= 20; ++row) {
-            sg1->SetCells(col, row, "");
-        }
-    }
+    EmptySurfaceRows(*sg1, NumberColumn);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-    sg1->SetCells(1, 0, "r");
-    sg1->SetCells(2, 0, "d");
-    sg1->SetCells(3, 0, "nd");
-    for (int col = 1; col <= 3; ++col) {
-        for (int row = 1; row <= 20; ++row) {
-            sg1->SetCells(col, row, "");
-        }
-    }
+    WriteHeaderRow(*sg1);
+    EmptySurfaceRows(*sg1, RadiusColumn);
 }
 
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {

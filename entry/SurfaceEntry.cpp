@@ -2,6 +2,7 @@
 
 #include "GlassCatalog.h"
 #include "platform/CellGrid.h"
+#include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceCount.h"
 #include "prescription/SurfaceLabels.h"
 
@@ -9,30 +10,25 @@
 
 namespace {
 
-constexpr int numberColumn = 0;
-constexpr int radiusColumn = 1;
-constexpr int distanceColumn = 2;
-constexpr int indexColumn = 3;
-
 bool isSurfaceRow(std::int32_t row) {
     return row >= 1 && row <= MaxSurfaces;
 }
 
 void renumberSurfaces(std::int32_t count, TCellGrid& table) {
     for (int row = 1; row <= MaxSurfaces; ++row) {
-        table.SetCells(numberColumn, row, "");
+        table.SetCells(NumberColumn, row, "");
     }
     for (int row = 1; row <= count && row <= MaxSurfaces; ++row) {
-        table.SetCells(numberColumn, row, std::to_string(row));
+        table.SetCells(NumberColumn, row, std::to_string(row));
     }
 }
 
 void writeSelectedSurface(const SurfaceEntryInput& input, int surface, TCellGrid& table) {
-    table.SetCells(radiusColumn, surface, input.radiusText);
+    table.SetCells(RadiusColumn, surface, input.radiusText);
     // No surface follows the twentieth, so it has no distance.
-    table.SetCells(distanceColumn, surface, surface < MaxSurfaces ? input.distanceText : "");
+    table.SetCells(DistanceColumn, surface, surface < MaxSurfaces ? input.distanceText : "");
     if (const auto indexText = LookUpIndexText(input.mediumName)) {
-        table.SetCells(indexColumn, surface, *indexText);
+        table.SetCells(IndexColumn, surface, *indexText);
     }
 }
 
@@ -50,7 +46,7 @@ void EnterSurface(const SurfaceEntryInput& input, TCellGrid& table) {
     // The last surface has no gap behind it. A count outside the surface rows closes
     // nothing: in particular a count of 0 leaves the header row alone.
     if (isSurfaceRow(count)) {
-        table.SetCells(distanceColumn, count, "");
-        table.SetCells(indexColumn, count, "");
+        table.SetCells(DistanceColumn, count, "");
+        table.SetCells(IndexColumn, count, "");
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/MemoryCellGrid.h"
 #include "platform/TextConvert.h"
 #include "platform/Variant.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <QColor>
 
@@ -54,9 +55,6 @@ std::optional<std::int32_t> scaledWhole(Extended value, std::int64_t factor) {
     return static_cast<std::int32_t>(scaled);
 }
 
-constexpr int radiusColumn = 1;
-constexpr int distanceColumn = 2;
-constexpr int indexColumn = 3;
 constexpr int surfaceRows = 20;
 
 void exchange(TCellGrid& table, int col, int lower, int upper) {
@@ -161,12 +159,12 @@ void ReverseStepByStep(TCellGrid& table, const std::string& countText) {
     }
     const auto lastRow = static_cast<int>(last);
     const Extended half = std::trunc(count * 0.5L);
-    exchangeFromOutside(table, radiusColumn, lastRow, half);
+    exchangeFromOutside(table, RadiusColumn, lastRow, half);
     for (int row = 1; row <= lastRow; ++row) {
-        table.SetCells(radiusColumn, row, VarNegate(table.GetCells(radiusColumn, row)));
+        table.SetCells(RadiusColumn, row, VarNegate(table.GetCells(RadiusColumn, row)));
     }
-    exchangeFromOutside(table, distanceColumn, lastRow - 1, half);
-    exchangeFromOutside(table, indexColumn, lastRow - 1, half);
+    exchangeFromOutside(table, DistanceColumn, lastRow - 1, half);
+    exchangeFromOutside(table, IndexColumn, lastRow - 1, half);
 }
 
 std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
@@ -174,7 +172,7 @@ std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
     TLayoutData record = previous;
     record.surfaceCount = count;
     for (int surface = 1; surface <= count; ++surface) {
-        const auto radius = numberIn(reversed, radiusColumn, surface);
+        const auto radius = numberIn(reversed, RadiusColumn, surface);
         const auto whole = radius ? scaledWhole(*radius, 1) : std::nullopt;
         if (!whole) {
             return std::nullopt;
@@ -182,8 +180,8 @@ std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
         record.radius[surface] = *whole;
     }
     for (int gap = 1; gap < count; ++gap) {
-        const auto index = numberIn(reversed, indexColumn, gap);
-        const auto distance = numberIn(reversed, distanceColumn, gap);
+        const auto index = numberIn(reversed, IndexColumn, gap);
+        const auto distance = numberIn(reversed, DistanceColumn, gap);
         const auto pixels = distance ? scaledWhole(*distance, 3) : std::nullopt;
         if (!index || std::fabs(*index) >= singleOverflow || !pixels) {
             return std::nullopt;

@@ -5,6 +5,7 @@
 // and comparing tables, result texts and bitmap rows.
 
 #include "platform/Canvas.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <QImage>
 
@@ -19,11 +20,6 @@ class TMemoryCellGrid;
 struct TLayoutData;
 
 namespace forms_fuzz {
-
-// The prescription table: the number column and three data columns, the header row and
-// 20 surface rows.
-constexpr int TableColumns = 4;
-constexpr int TableRows = 21;
 
 // The actions of the current input so far, each a readable line, printed with a
 // broken invariant.

@@ -5,6 +5,7 @@
 #include "platform/CheckedArithmetic.h"
 #include "platform/Exceptions.h"
 #include "platform/TextConvert.h"
+#include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceCount.h"
 #include "trace/Reversal.h"
 
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int RadiusColumn = 1;
-constexpr int DistanceColumn = 2;
-constexpr int IndexColumn = 3;
 constexpr std::int64_t PixelsPerUnit = 3;
 
 [[noreturn]] void refuseInteger(const std::string& text, const char* what) {

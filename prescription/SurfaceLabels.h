@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PrescriptionTable.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-constexpr int MaxSurfaces = 20;
 
 // "第一面" ... "第二十面": label k names surface k and table row k.
 const std::array<std::string, MaxSurfaces>& SurfaceLabels();

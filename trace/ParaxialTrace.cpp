@@ -3,22 +3,19 @@
 #include "platform/CellGrid.h"
 #include "platform/CheckedArithmetic.h"
 #include "platform/TextConvert.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int radiusColumn = 1;
-constexpr int distanceColumn = 2;
-constexpr int indexColumn = 3;
-
 class CellReader {
   public:
     explicit CellReader(const TCellGrid& table) : table_(table) {}
 
-    [[nodiscard]] Extended radius(int row) const { return read(radiusColumn, row); }
-    [[nodiscard]] Extended distance(int row) const { return read(distanceColumn, row); }
-    [[nodiscard]] Extended index(int row) const { return read(indexColumn, row); }
+    [[nodiscard]] Extended radius(int row) const { return read(RadiusColumn, row); }
+    [[nodiscard]] Extended distance(int row) const { return read(DistanceColumn, row); }
+    [[nodiscard]] Extended index(int row) const { return read(IndexColumn, row); }
 
   private:
     [[nodiscard]] Extended read(int col, int row) const {

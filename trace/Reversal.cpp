@@ -4,16 +4,13 @@
 #include "platform/CheckedArithmetic.h"
 #include "platform/TextConvert.h"
 #include "platform/Variant.h"
+#include "prescription/PrescriptionTable.h"
 #include "prescription/StagedCellGrid.h"
 #include "prescription/SurfaceCount.h"
 
 #include <cstdint>
 
 namespace {
-
-constexpr int radiusColumn = 1;
-constexpr int distanceColumn = 2;
-constexpr int indexColumn = 3;
 
 // The value of the lower row goes up through single precision and is rewritten; the
 // text of the upper row comes down exactly as it stands.
@@ -33,12 +30,12 @@ void reverseColumn(TCellGrid& grid, int col, int lastRow, int half) {
 
 void reverseStepByStep(TCellGrid& grid, int last) {
     const int half = last / 2;
-    reverseColumn(grid, radiusColumn, last, half);
+    reverseColumn(grid, RadiusColumn, last, half);
     for (int row = 1; row <= last; ++row) {
-        grid.SetCells(radiusColumn, row, VarNegate(grid.GetCells(radiusColumn, row)));
+        grid.SetCells(RadiusColumn, row, VarNegate(grid.GetCells(RadiusColumn, row)));
     }
-    reverseColumn(grid, distanceColumn, last - 1, half);
-    reverseColumn(grid, indexColumn, last - 1, half);
+    reverseColumn(grid, DistanceColumn, last - 1, half);
+    reverseColumn(grid, IndexColumn, last - 1, half);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using Cell = std::pair<int, int>; // (column, row)
 // A table as an earlier session might have left it: header row, every surface row
 // numbered and filled with texts that tell their cell ("r7", "d7", "n7").
 TMemoryCellGrid usedTable() {
-    TMemoryCellGrid table(4, 21);
+    TMemoryCellGrid table(TableColumns, TableRows);
     table.SetCells(1, 0, "r");
     table.SetCells(2, 0, "d");
     table.SetCells(3, 0, "nd");
@@ -133,7 +134,7 @@ TEST(SurfaceEntry, WritesOneSurfaceRenumbersAndClosesTheLastSurface) {
 }
 
 TEST(SurfaceEntry, LoweringTheCountKeepsTheDataOfTheRowsAboveIt) {
-    TMemoryCellGrid table(4, 21);
+    TMemoryCellGrid table(TableColumns, TableRows);
     EnterSurface({"5", "第四面", "40", "4", "AIR"}, table);
     EnterSurface({"5", "第五面", "50", "5", "AIR"}, table);
     EnterSurface({"3", "第三面", "30", "3", "O_BAH10"}, table);

@@ -2,11 +2,12 @@
 
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <gtest/gtest.h>
 
 TEST(StagedCellGrid, ReadsThroughUntilWrittenAndLeavesTheBaseAloneUntilCommitted) {
-    TMemoryCellGrid table(4, 21);
+    TMemoryCellGrid table(TableColumns, TableRows);
     table.SetCells(1, 1, "60");
     table.SetCells(2, 1, "6");
     const TMemoryCellGrid before = table;
@@ -27,7 +28,7 @@ TEST(StagedCellGrid, ReadsThroughUntilWrittenAndLeavesTheBaseAloneUntilCommitted
 }
 
 TEST(StagedCellGrid, RefusesCellsOutsideTheTable) {
-    const TMemoryCellGrid table(4, 21);
+    const TMemoryCellGrid table(TableColumns, TableRows);
     TStagedCellGrid staged(table);
     EXPECT_THROW(staged.SetCells(1, 21, "x"), EInvalidGridOperation);
     EXPECT_THROW(staged.SetCells(4, 1, "x"), EInvalidGridOperation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MemoryCellGrid.h"
+#include "prescription/PrescriptionTable.h"
 
 #include <initializer_list>
 #include <ostream>
@@ -18,16 +19,14 @@ struct SurfaceRow {
 
 // A prescription table with the header row and `rows` from row 1 on.
 inline TMemoryCellGrid PrescriptionTable(std::initializer_list<SurfaceRow> rows) {
-    TMemoryCellGrid table(4, 21);
-    table.SetCells(1, 0, "r");
-    table.SetCells(2, 0, "d");
-    table.SetCells(3, 0, "nd");
-    int row = 1;
+    TMemoryCellGrid table(TableColumns, TableRows);
+    WriteHeaderRow(table);
+    int row = FirstSurfaceRow;
     for (const SurfaceRow& surface : rows) {
-        table.SetCells(0, row, std::to_string(row));
-        table.SetCells(1, row, surface.radius);
-        table.SetCells(2, row, surface.distance);
-        table.SetCells(3, row, surface.index);
+        table.SetCells(NumberColumn, row, std::to_string(row));
+        table.SetCells(RadiusColumn, row, surface.radius);
+        table.SetCells(DistanceColumn, row, surface.distance);
+        table.SetCells(IndexColumn, row, surface.index);
         ++row;
     }
     return table;
@@ -36,8 +35,9 @@ inline TMemoryCellGrid PrescriptionTable(std::initializer_list<SurfaceRow> rows)
 // Rows 1 to `count` of the table, for comparing whole prescriptions.
 inline std::vector<SurfaceRow> RowsOf(const TCellGrid& table, int count) {
     std::vector<SurfaceRow> rows;
-    for (int row = 1; row <= count; ++row) {
-        rows.push_back({table.GetCells(1, row), table.GetCells(2, row), table.GetCells(3, row)});
+    for (int row = FirstSurfaceRow; row <= count; ++row) {
+        rows.push_back({table.GetCells(RadiusColumn, row), table.GetCells(DistanceColumn, row),
+                        table.GetCells(IndexColumn, row)});
     }
     return rows;
 }

@@ -15,7 +15,7 @@ using Pair = std::pair<int, int>;
 // zero ("3.0"), distances and indices with ".50" / ".250", so a text that moved down
 // (kept as typed) can be told from one that moved up (rewritten).
 TMemoryCellGrid markedTable() {
-    TMemoryCellGrid table(4, 21);
+    TMemoryCellGrid table(TableColumns, TableRows);
     for (int row = 0; row <= 20; ++row) {
         const std::string k = std::to_string(row);
         table.SetCells(0, row, "#" + k);
