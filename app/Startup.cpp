@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "FirstOrderWindow.h"
 #include "Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
@@ -11,6 +12,7 @@ void CreateProgramForms(TApplication& application) {
     application.Initialize();
     application.CreateForm(Form1);
     application.CreateForm(Form2);
+    AttachFirstOrderWindow(*Form1, *Form2);
 }
 
 int RunProgram(int& argc, char** argv) {

@@ -1,0 +1,70 @@
+#include "FirstOrderWindow.h"
+
+#include "Unit1.h"
+#include "firstorder/FirstOrderForm.h"
+#include "firstorder/FirstOrderReport.h"
+#include "firstorder/LensScene.h"
+#include "layout/Unit2.h"
+#include "platform/EventGuard.h"
+#include "trace/FirstOrder.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace {
+
+SeedTexts seedTextsOf(const TForm1& main) {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    return {text(main.Edit1), text(main.Edit3), text(main.Edit2), text(main.Edit4)};
+}
+
+FirstOrderResult tableDataOf(const TForm1& main) {
+    return ComputeFirstOrder(*main.sg1, main.Edit5->text().toStdString());
+}
+
+} // namespace
+
+TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
+    : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
+    openAction_->setShortcut(QKeySequence("Ctrl+I"));
+    connect(openAction_, &QAction::triggered, this, [this] { RunGuarded([this] { Open(); }); });
+    // One action for every window it is added to, so the shortcut is never ambiguous.
+    main_.addAction(openAction_);
+    connect(&main_, &TForm1::CommandRun, this, [this](MainCommand command) {
+        RunGuarded([this, command] { afterCommand(command); });
+    });
+}
+
+TFirstOrderWindow::~TFirstOrderWindow() = default;
+
+void TFirstOrderWindow::Open() {
+    if (!window_) {
+        window_ = std::make_unique<TFirstOrderForm>();
+    }
+    refresh();
+    window_->Show();
+}
+
+void TFirstOrderWindow::afterCommand(MainCommand command) {
+    const FirstOrderResult table = tableDataOf(main_);
+    comparison_.AfterCommand(command, table, seedTextsOf(main_));
+    if (window_ && window_->isVisible()) {
+        refresh();
+    }
+}
+
+void TFirstOrderWindow::refresh() {
+    const FirstOrderResult table = tableDataOf(main_);
+    std::optional<LensScene> scene;
+    if (table.data && !table.data->error) {
+        scene = BuildLensScene(*table.data);
+    }
+    window_->ShowReport(BuildFirstOrderReport(table, comparison_, seedTextsOf(main_)), scene);
+}
+
+TFirstOrderWindow& AttachFirstOrderWindow(TForm1& main, TForm2& layout) {
+    auto* link = new TFirstOrderWindow(main);
+    layout.setContextMenuPolicy(Qt::ActionsContextMenu);
+    layout.addAction(link->OpenAction());
+    return *link;
+}
