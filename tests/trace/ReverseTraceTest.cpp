@@ -1,4 +1,5 @@
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 #include "trace/TraceCommands.h"
 
@@ -58,14 +59,11 @@ TEST(ReverseTrace, AForwardTraceAfterwardsTracesTheReversedLens) {
 
 TEST(ReverseTrace, RefusesAnUntraceableCountBeforeReversing) {
     for (const char* count : {"1", "0", "-4", "21", "1e10"}) {
+        SCOPED_TRACE(count);
         TMemoryCellGrid table = Singlet();
-        try {
-            RunReverseTrace(table, count);
-            ADD_FAILURE() << count << " was traced";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), "面數必須在 2 到 20 之間") << count;
-        }
-        EXPECT_TRUE(table == Singlet()) << count;
+        expectThrowWithMessage<Exception>([&] { RunReverseTrace(table, count); },
+                                          "面數必須在 2 到 20 之間");
+        EXPECT_TRUE(table == Singlet());
     }
 }
 
@@ -82,12 +80,8 @@ TEST(ReverseTrace, AFailedTraceLeavesTheTableReversed) {
     // stops the trace.
     TMemoryCellGrid table =
         PrescriptionTable({{"50", "8", "1.516330"}, {"-40", "abc", "1.670029"}, {"-150", "", ""}});
-    try {
-        RunReverseTrace(table, "3");
-        ADD_FAILURE() << "the trace read a distance of abc";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
-    }
+    expectThrowWithMessage<EConvertError>([&] { RunReverseTrace(table, "3"); },
+                                          "'abc' is not a valid floating point value");
     EXPECT_EQ(table.GetCells(1, 1), "150");
     EXPECT_EQ(table.GetCells(2, 1), "abc");
 
