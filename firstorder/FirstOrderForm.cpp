@@ -89,6 +89,8 @@ const LensScene& sceneToExport(const TLensView& view) {
 
 TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     setWindowTitle("第一階資料 (First-order data)");
+    // Only the main window ends the program when it closes, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(1060, 680);
 
     Messages = new QLabel(this);

@@ -129,6 +129,14 @@ TEST_F(FirstOrderWindowTest, OpensFromTheLayoutWindowsContextMenu) {
     EXPECT_EQ(cell(firstOrderWindow()->Quantities, 0, 1), "78.3592464527003");
 }
 
+TEST_F(FirstOrderWindowTest, ClosingTheMainWindowEndsTheProgramWithTheWindowOpen) {
+    EXPECT_TRUE(runMessageLoop([] {
+        Form2->actions().front()->trigger();
+        EXPECT_TRUE(firstOrderWindow() != nullptr && firstOrderWindow()->isVisible());
+        form().Close();
+    }));
+}
+
 TEST_F(FirstOrderWindowTest, ExportsPngAndSvgAndCopiesTheData) {
     enterSinglet();
     TFirstOrderForm& window = openByShortcut();
