@@ -7,8 +7,8 @@
 // step-by-step working of each:
 //   - nothing is read or written outside the 4 x 21 table or the record, and the header
 //     row and the item lists never change;
-//   - a failing reversal leaves every cell as it was; a failing layout command leaves
-//     LayoutData and the layout window's visibility as they were;
+//   - a failing reverse trace or layout command leaves every cell as it was, and a failing
+//     layout command LayoutData and the layout window's visibility too;
 //   - the result boxes change only when their command succeeded, and then hold texts that
 //     re-read to single-precision values;
 //   - every failure is reported once, with a message of the exception family, and no
@@ -104,7 +104,7 @@ class FormsHarness {
         CreateProgramForms(application_);
         TStringGrid& table = *Form1->sg1;
         for (int col = 0; col < TableColumns; ++col) {
-            header_[col] = table.GetCells(col, 0);
+            header_[col] = table.GetCells(col, HeaderRow);
         }
         Form1->Show();
         QCoreApplication::processEvents();
@@ -122,8 +122,8 @@ class FormsHarness {
             box->setEditText(QString());
         }
         for (int col = 0; col < TableColumns; ++col) {
-            form.sg1->SetCells(col, 0, header_[col]);
-            for (int row = 1; row < TableRows; ++row) {
+            form.sg1->SetCells(col, HeaderRow, header_[col]);
+            for (int row = FirstSurfaceRow; row < TableRows; ++row) {
                 form.sg1->SetCells(col, row, "");
             }
         }
@@ -294,7 +294,7 @@ class FormsHarness {
             return {};
         }
         const std::string& message = reported_.back();
-        Require(message != EInvalidGridOperation().Message(),
+        Require(message != EInvalidGridOperation().Message() && message != ERangeError().Message(),
                 "a command reached outside the table or the record (\"" + message + "\")");
         Require(IsCommandMessage(message),
                 "reported a message outside the exception family: \"" + message + "\"");
@@ -317,9 +317,9 @@ class FormsHarness {
     // lists of the drop-down lists and the main window's visibility (only exit closes it).
     void requireFixedParts(const WindowState& after) const {
         for (int col = 0; col < TableColumns; ++col) {
-            Require(after.table.GetCells(col, 0) == header_[col],
-                    "the header row changed: " + CellName(col, 0) + " is \"" +
-                        after.table.GetCells(col, 0) + "\"");
+            Require(after.table.GetCells(col, HeaderRow) == header_[col],
+                    "the header row changed: " + CellName(col, HeaderRow) + " is \"" +
+                        after.table.GetCells(col, HeaderRow) + "\"");
         }
         Require(Form1->ComboBox1->count() == SurfaceItems, "the surface list changed");
         Require(Form1->ComboBox2->count() == MediumItems, "the medium list changed");
@@ -404,17 +404,19 @@ class FormsHarness {
         });
     }
 
-    // After a command that reverses first: a failed reversal leaves every cell as it was,
-    // a completed one leaves the table reversed whatever fails after it.
+    // After a command that reverses first: a failed command leaves every cell as it was,
+    // its reversal's failure reported when the reversal fails; a command that succeeded
+    // leaves the table reversed.
     static void requireReversalKeptOrDone(const WindowState& after, const WindowState& before,
                                           const Outcome& reversal, const TMemoryCellGrid& reversed,
                                           const Outcome& outcome, const char* command) {
         if (!reversal.succeeded) {
             Require(!outcome.succeeded && outcome.message == reversal.message,
                     std::string(command) + " did not fail as its reversal does");
+        }
+        if (!outcome.succeeded) {
             RequireSameTable(after.table, before.table,
-                             std::string(command) + " failed in the reversal but changed the "
-                                                    "table");
+                             std::string(command) + " failed but changed the table");
             return;
         }
         RequireSameTable(after.table, reversed,
@@ -460,7 +462,7 @@ class FormsHarness {
         Require(after.surfaceText.empty() && after.mediumText.empty(),
                 "clear left a drop-down list's text");
         for (int col = 0; col < TableColumns; ++col) {
-            for (int row = 1; row < TableRows; ++row) {
+            for (int row = FirstSurfaceRow; row < TableRows; ++row) {
                 Require(after.table.GetCells(col, row).empty(), "clear left " + CellName(col, row));
             }
         }
@@ -479,13 +481,13 @@ class FormsHarness {
     static void requireEntryCells(const WindowState& before, const WindowState& after) {
         const std::int32_t count = SurfaceCountFromText(before.boxes[Edit5]);
         const std::optional<int> surface = SurfaceNumberOfLabel(before.surfaceText);
-        for (int row = 1; row < TableRows; ++row) {
+        for (int row = FirstSurfaceRow; row < TableRows; ++row) {
             const std::string number = row <= count ? std::to_string(row) : "";
-            Require(after.table.GetCells(0, row) == number,
-                    "surface entry numbered " + CellName(0, row) + " \"" +
-                        after.table.GetCells(0, row) + "\"");
-            for (int col = 1; col < TableColumns; ++col) {
-                const bool writable = row == surface || (row == count && col >= 2);
+            Require(after.table.GetCells(NumberColumn, row) == number,
+                    "surface entry numbered " + CellName(NumberColumn, row) + " \"" +
+                        after.table.GetCells(NumberColumn, row) + "\"");
+            for (int col = RadiusColumn; col < TableColumns; ++col) {
+                const bool writable = row == surface || (row == count && col >= DistanceColumn);
                 Require(writable ||
                             after.table.GetCells(col, row) == before.table.GetCells(col, row),
                         "surface entry wrote " + CellName(col, row));

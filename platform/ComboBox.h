@@ -19,7 +19,8 @@ class TComboBox : public QComboBox {
 
     explicit TComboBox(QWidget* parent = nullptr);
 
-    // Appends one item; the text and the selection stay as they were.
+    // Appends one item; the text and the selection stay as they were (Qt's addItem makes
+    // the first item of an empty list current).
     void AddItem(const QString& item);
 
     [[nodiscard]] CharCase GetCharCase() const { return charCase_; }

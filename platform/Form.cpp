@@ -1,9 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -69,11 +65,4 @@ void TForm::fitFrameToOuterBounds() {
     const int frameHeight = frame.height() - client.height();
     resize(outerBounds_.width() - frameWidth, outerBounds_.height() - frameHeight);
     move(outerBounds_.topLeft());
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
-        QCoreApplication::quit();
-    }
 }
