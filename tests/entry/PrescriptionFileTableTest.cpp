@@ -3,7 +3,7 @@
 #include "platform/MemoryCellGrid.h"
 #include "prescription/FileBytes.h"
 #include "prescription/PrescriptionTable.h"
-#include "tests/platform/ExpectThrow.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/SurfaceTextsPrinter.h"
 #include "trace/TraceCommands.h"
 

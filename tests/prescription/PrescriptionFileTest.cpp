@@ -2,7 +2,7 @@
 
 #include "platform/MemoryCellGrid.h"
 #include "prescription/PrescriptionTable.h"
-#include "tests/platform/ExpectThrow.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/SurfaceTextsPrinter.h"
 
 #include <gtest/gtest.h>
