@@ -66,7 +66,7 @@ constexpr int MediumItems = 277;
 constexpr int RadiusLimit = 250;
 constexpr int AxisRow = 200;
 constexpr int BandTop = 40;
-constexpr int BandBottom = 350;
+constexpr int BandBottom = 351;
 
 // ---- the windows' state ---------------------------------------------------------------
 
