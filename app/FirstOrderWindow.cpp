@@ -28,8 +28,6 @@ TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
     : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
     openAction_->setShortcut(QKeySequence("Ctrl+I"));
     connect(openAction_, &QAction::triggered, this, [this] { RunGuarded([this] { Open(); }); });
-    // One action for every window it is added to, so the shortcut is never ambiguous.
-    main_.addAction(openAction_);
     connect(&main_, &TForm1::CommandRun, this, [this](MainCommand command) {
         RunGuarded([this, command] { afterCommand(command); });
     });
@@ -62,8 +60,13 @@ void TFirstOrderWindow::refresh() {
     window_->ShowReport(BuildFirstOrderReport(table, comparison_, seedTextsOf(main_)), scene);
 }
 
+TFirstOrderWindow& TFirstOrderWindow::Of(TForm1& main) {
+    auto* link = main.findChild<TFirstOrderWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return link != nullptr ? *link : *new TFirstOrderWindow(main);
+}
+
 TFirstOrderWindow& AttachFirstOrderWindow(TForm1& main, TForm2& layout) {
-    auto* link = new TFirstOrderWindow(main);
+    TFirstOrderWindow* link = &TFirstOrderWindow::Of(main);
     layout.setContextMenuPolicy(Qt::ActionsContextMenu);
     layout.addAction(link->OpenAction());
     return *link;

@@ -27,6 +27,9 @@ class TFirstOrderWindow : public QObject {
     TFirstOrderWindow(TFirstOrderWindow&&) = delete;
     TFirstOrderWindow& operator=(TFirstOrderWindow&&) = delete;
 
+    // The link of `main`, made now if it has none yet.
+    static TFirstOrderWindow& Of(TForm1& main);
+
     // Shows the window with the table as it now stands.
     void Open();
     // The window once opened, else null.
@@ -44,6 +47,6 @@ class TFirstOrderWindow : public QObject {
     QAction* openAction_;
 };
 
-// Makes the link, owned by the main window, with Ctrl+I on the main window and the
-// open action in the layout window's context menu.
+// Makes the link, owned by the main window, with its open action (Ctrl+I) in the layout
+// window's context menu; the main window's context menu opens it too.
 TFirstOrderWindow& AttachFirstOrderWindow(TForm1& main, TForm2& layout);

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/PrescriptionFileActions.h"
 #include "firstorder/FirstOrderForm.h"
 #include "firstorder/LensView.h"
 #include "prescription/PrescriptionTable.h"
@@ -100,6 +101,23 @@ TEST_F(FirstOrderWindowTest, FollowsTheTableAfterEveryCommandAndChangesNothing) 
     EXPECT_NE(window.Messages->text().indexOf("面數 '' 不是數字"), -1);
     EXPECT_EQ(cell(window.SeedResults, 0, 1), "");
     EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(FirstOrderWindowTest, FollowsALensFileOpenedIntoTheTable) {
+    enterSinglet();
+    form().Button1->click();
+    TFirstOrderForm& window = openByShortcut();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("doublet.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("surface,r,d,nd\n1,50,8,1.516330\n2,-40,3,1.670029\n3,-150,,\n");
+    file.close();
+
+    TPrescriptionFiles::Of(form()).OpenFile(path);
+    EXPECT_EQ(window.Surfaces->rowCount(), 3);
+    EXPECT_EQ(cell(window.Surfaces, 2, 1), "-150");
+    EXPECT_EQ(cell(window.SeedResults, 0, 1), ""); // the file empties the result boxes
 }
 
 TEST_F(FirstOrderWindowTest, AfocalRodSaysSoWithoutAMessageBox) {
