@@ -158,6 +158,9 @@ std::optional<LensScene> BuildLensScene(const FirstOrderData& data) {
     const double lensStart = std::min({0.0, track, *std::ranges::min_element(vertices)});
     const double lensEnd = std::max({0.0, track, *std::ranges::max_element(vertices)});
     const double h = commonSemiDiameter(radii, gaps, lensEnd - lensStart);
+    if (!(h > 0) || !std::isfinite(h)) {
+        return std::nullopt; // radii and distances too small for double precision
+    }
     scene.semiDiameter = h;
 
     for (std::size_t k = 0; k < count; ++k) {
