@@ -1,5 +1,9 @@
 #include "Startup.h"
 
+#include "CaptionFonts.h"
+#include "DisplayCheck.h"
+#include "ProgramIcon.h"
+#include "Tooltips.h"
 #include "Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
@@ -7,17 +11,31 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 void CreateProgramForms(TApplication& application) {
     application.Initialize();
+    InstallProgramIcon();
     application.CreateForm(Form1);
     application.CreateForm(Form2);
+    InstallToolTips(*Form2);
 }
 
 int RunProgram(int& argc, char** argv) {
+    // Without a display Qt would end the program with advice to reinstall it.
+    if (!GraphicalDisplayNamed(argc, argv)) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        return 1;
+    }
     const QApplication qtApplication(argc, argv);
     TApplication application;
     try {
         CreateProgramForms(application);
+        if (const std::optional<std::string> notice = MissingCaptionFontNotice({Form1, Form2})) {
+            std::fprintf(stderr, "%s\n", notice->c_str());
+        }
         application.Run();
     } catch (const Exception& exception) {
         application.ShowException(exception);

@@ -2,11 +2,12 @@
 
 class TApplication;
 
-// Initialises the application object and creates the main window, then the layout
-// window, hidden. Exceptions pass through to the caller.
+// Initialises the application object, gives the windows the program's icon and creates
+// the main window, then the layout window, hidden. Exceptions pass through to the caller.
 void CreateProgramForms(TApplication& application);
 
 // The whole program: creates the windows and runs the message loop until the main
 // window closes. An exception that escapes is shown by the application object.
-// Always returns 0.
+// Returns 0, or 1 at once when no graphical display is named (see DisplayCheck.h). Says
+// on standard error when no installed font can draw the windows' captions.
 int RunProgram(int& argc, char** argv);

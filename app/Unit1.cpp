@@ -1,5 +1,9 @@
 #include "Unit1.h"
 
+#include "InputMarks.h"
+#include "ResultBoxes.h"
+#include "Tooltips.h"
+
 #include "entry/GlassCatalog.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
@@ -12,7 +16,9 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
+#include <iterator>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -34,6 +40,15 @@ void setText(QLineEdit& box, const std::string& text) {
     box.setCursorPosition(0);
 }
 
+QStringList toStringList(const auto& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(std::size(texts)));
+    for (const std::string& text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
@@ -43,12 +58,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     // outer bounds come with the description as a property of their own.
     SetOuterBounds(property("outerBounds").toRect());
 
-    for (const std::string& label : SurfaceLabels()) {
-        ComboBox1->AddItem(QString::fromStdString(label));
-    }
-    for (const std::string& name : MediumList()) {
-        ComboBox2->AddItem(QString::fromStdString(name));
-    }
+    ComboBox1->AddItems(toStringList(SurfaceLabels()));
+    ComboBox2->AddItems(toStringList(MediumList()));
 
     BindClick(Button1, &TForm1::Button1Click);
     BindClick(Button2, &TForm1::Button2Click);
@@ -57,6 +68,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BindClick(Button5, &TForm1::Button5Click);
     BindClick(BitBtn1, &TForm1::BitBtn1Click);
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
+
+    InstallToolTips(*this);
+    InstallInputMarks(*this); // after the tool tips, which its notes go below
+    ShowResultStartsOnFocusOut(*this);
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {
@@ -88,8 +103,8 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         box->setText(QString());
     }
-    ComboBox1->setEditText(QString());
-    ComboBox2->setEditText(QString());
+    ComboBox1->ClearText();
+    ComboBox2->ClearText();
     EmptySurfaceRows(*sg1, NumberColumn);
 }
 
