@@ -7,8 +7,8 @@
 // step-by-step working of each:
 //   - nothing is read or written outside the 4 x 21 table or the record, and the header
 //     row and the item lists never change;
-//   - a failing reversal leaves every cell as it was; a failing layout command leaves
-//     LayoutData and the layout window's visibility as they were;
+//   - a failing reverse trace or layout command leaves every cell as it was, and a failing
+//     layout command LayoutData and the layout window's visibility too;
 //   - the result boxes change only when their command succeeded, and then hold texts that
 //     re-read to single-precision values;
 //   - every failure is reported once, with a message of the exception family, and no
@@ -404,17 +404,19 @@ class FormsHarness {
         });
     }
 
-    // After a command that reverses first: a failed reversal leaves every cell as it was,
-    // a completed one leaves the table reversed whatever fails after it.
+    // After a command that reverses first: a failed command leaves every cell as it was,
+    // its reversal's failure reported when the reversal fails; a command that succeeded
+    // leaves the table reversed.
     static void requireReversalKeptOrDone(const WindowState& after, const WindowState& before,
                                           const Outcome& reversal, const TMemoryCellGrid& reversed,
                                           const Outcome& outcome, const char* command) {
         if (!reversal.succeeded) {
             Require(!outcome.succeeded && outcome.message == reversal.message,
                     std::string(command) + " did not fail as its reversal does");
+        }
+        if (!outcome.succeeded) {
             RequireSameTable(after.table, before.table,
-                             std::string(command) + " failed in the reversal but changed the "
-                                                    "table");
+                             std::string(command) + " failed but changed the table");
             return;
         }
         RequireSameTable(after.table, reversed,

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/TextConvert.h"
 #include "prescription/PrescriptionTable.h"
+#include "prescription/StagedCellGrid.h"
 #include "prescription/SurfaceCount.h"
 #include "trace/Reversal.h"
 
@@ -46,22 +47,25 @@ std::int32_t scaledDistance(const TCellGrid& table, int row, std::int32_t distan
 void FillLayoutRecord(TCellGrid& table, const std::string& countText, TLayoutData& record) {
     const std::int32_t count = SurfaceCountFromText(countText);
     RequireCountWithinTable(count);
-    ReversePrescription(table, countText);
+    TStagedCellGrid reversed(table);
+    ReverseStaged(reversed, countText);
 
-    // Everything is converted into a copy; the record changes only when all of it did.
+    // The record is filled as a copy from the staged reversal; the table and the record
+    // change together, once all of it has converted.
     TLayoutData filled = record;
     filled.surfaceCount = count;
     for (int gap = 1; gap < count; ++gap) {
-        filled.refractiveIndex[gap] = ToSingle(StrToFloat(table.GetCells(IndexColumn, gap)));
+        filled.refractiveIndex[gap] = ToSingle(StrToFloat(reversed.GetCells(IndexColumn, gap)));
     }
     for (int surface = 1; surface <= count; ++surface) {
-        filled.radius[surface] = truncatedCell(table, RadiusColumn, surface);
+        filled.radius[surface] = truncatedCell(reversed, RadiusColumn, surface);
     }
     for (int gap = 1; gap < count; ++gap) {
-        filled.distance[gap] = truncatedCell(table, DistanceColumn, gap);
+        filled.distance[gap] = truncatedCell(reversed, DistanceColumn, gap);
     }
     for (int gap = 1; gap < count; ++gap) {
-        filled.distance[gap] = scaledDistance(table, gap, filled.distance[gap]);
+        filled.distance[gap] = scaledDistance(reversed, gap, filled.distance[gap]);
     }
+    reversed.CommitTo(table);
     record = filled;
 }

@@ -5,7 +5,8 @@
 class TCellGrid;
 struct TLayoutData;
 
-// Reverses `table` in place, then replaces `record` with the reversed prescription.
-// The record changes only when every value converted; the reversal is all or nothing
-// on its own, so a failure there leaves both the table and the record as they were.
+// Reverses `table` in place and replaces `record` with the reversed prescription. All or
+// nothing: the record is filled from the reversal while it is still staged, and the
+// table and the record change together only when every value has converted; a failure,
+// reported with the exception the step-by-step run raises first, changes neither.
 void FillLayoutRecord(TCellGrid& table, const std::string& countText, TLayoutData& record);

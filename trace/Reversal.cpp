@@ -40,17 +40,18 @@ void reverseStepByStep(TCellGrid& grid, int last) {
 
 } // namespace
 
-void ReversePrescription(TCellGrid& table, const std::string& countText) {
+void ReverseStaged(TStagedCellGrid& staged, const std::string& countText) {
     // For a count text N, the number of pairs trunc(N * 0.5) equals last / 2 with
     // last = trunc(N) whenever last is at least 1, so both come from the whole count.
     const std::int32_t last = SurfaceCountFromText(countText);
     RequireCountWithinTable(last);
-    if (last < 1) {
-        return;
+    if (last >= 1) {
+        reverseStepByStep(staged, last);
     }
-    // Every step runs on a staged copy first; the table sees the result only when all
-    // of them have succeeded.
+}
+
+void ReversePrescription(TCellGrid& table, const std::string& countText) {
     TStagedCellGrid staged(table);
-    reverseStepByStep(staged, last);
+    ReverseStaged(staged, countText);
     staged.CommitTo(table);
 }

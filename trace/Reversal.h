@@ -3,6 +3,13 @@
 #include <string>
 
 class TCellGrid;
+class TStagedCellGrid;
+
+// Turns the prescription end for end in the staged table, step by step, for the count in
+// `countText`; nothing reaches the table underneath until the caller commits. When a
+// step fails, the exception that step raises leaves the staged table partly reversed, so
+// a command that reverses and then goes on commits only once all of it has succeeded.
+void ReverseStaged(TStagedCellGrid& staged, const std::string& countText);
 
 // Turns the prescription in `table` end for end in place, for the count in `countText`.
 // All or nothing: when any conversion fails, the exception that the step-by-step run

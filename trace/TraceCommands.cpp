@@ -4,6 +4,7 @@
 #include "Reversal.h"
 #include "platform/CheckedArithmetic.h"
 #include "platform/TextConvert.h"
+#include "prescription/StagedCellGrid.h"
 #include "prescription/SurfaceCount.h"
 
 namespace {
@@ -35,11 +36,14 @@ ResultTexts RunForwardTrace(const TCellGrid& table, const std::string& countText
 
 ResultTexts RunReverseTrace(TCellGrid& table, const std::string& countText) {
     const std::int32_t count = traceableCount(countText);
-    ReversePrescription(table, countText);
-    const ParaxialRay ray = TraceParaxialRay(table, count);
+    TStagedCellGrid reversed(table);
+    ReverseStaged(reversed, countText);
+    const ParaxialRay ray = TraceParaxialRay(reversed, count);
     const Single focal = focalLength(ray);
     const Single frontFocalDistance =
         ToSingle(CheckedDiv(-static_cast<Extended>(ray.height), ray.angle));
     const Single frontPrincipalPlane = ToSingle(CheckedAdd(frontFocalDistance, focal));
-    return {shown(frontFocalDistance), shown(frontPrincipalPlane)};
+    ResultTexts results{shown(frontFocalDistance), shown(frontPrincipalPlane)};
+    reversed.CommitTo(table);
+    return results;
 }

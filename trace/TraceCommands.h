@@ -13,6 +13,9 @@ struct ResultTexts {
 // Forward trace: back focal distance and back principal plane. Reads only.
 ResultTexts RunForwardTrace(const TCellGrid& table, const std::string& countText);
 
-// Reverse trace: reverses `table` in place, traces it, and gives the front focal
-// distance and front principal plane. The table stays reversed.
+// Reverse trace: reverses `table`, traces the reversed lens, and gives the front focal
+// distance and front principal plane; the table stays reversed. All or nothing: the
+// reversal is traced while still staged and reaches `table` only when the results are
+// there, so a failure, reported with the exception the reversal or the trace raises
+// first, leaves the table exactly as it was.
 ResultTexts RunReverseTrace(TCellGrid& table, const std::string& countText);

@@ -153,18 +153,19 @@ void PrintTo(const FailingFill& fill, std::ostream* out) {
 
 class LayoutCommandConversion : public ::testing::TestWithParam<FailingFill> {};
 
-// Every failure comes after the reversal: the table stays reversed and the record
-// stays exactly as the earlier command left it, surface count included.
-TEST_P(LayoutCommandConversion, LeavesTheRecordAsItWasAndTheTableReversed) {
+// Every failure comes after a reversal that succeeds on its own: the record is filled
+// from it before it is committed, so the table stays as entered and the record exactly
+// as the earlier command left it, surface count included.
+TEST_P(LayoutCommandConversion, LeavesTheRecordAndTheTableAsTheyWere) {
     const FailingFill& fill = GetParam();
     TMemoryCellGrid table = PrescriptionTable({fill.first, fill.second});
     const TMemoryCellGrid entered = table;
     TMemoryCellGrid reversed = table;
     ReversePrescription(reversed, "2");
+    ASSERT_NE(reversed, entered);
 
     ExpectRefused<Exception>(table, "2", fill.message);
-    EXPECT_EQ(table, reversed);
-    EXPECT_NE(table, entered);
+    EXPECT_EQ(table, entered);
 }
 
 INSTANTIATE_TEST_SUITE_P(

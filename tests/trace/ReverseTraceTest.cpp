@@ -1,5 +1,6 @@
 #include "platform/Exceptions.h"
 #include "tests/support/PrescriptionTable.h"
+#include "trace/Reversal.h"
 #include "trace/TraceCommands.h"
 
 #include <gtest/gtest.h>
@@ -77,23 +78,48 @@ TEST(ReverseTrace, AFailedReversalLeavesTheTableAsItWas) {
     EXPECT_TRUE(table == before);
 }
 
-TEST(ReverseTrace, AFailedTraceLeavesTheTableReversed) {
-    // A bad distance in the upper row of a pair moves down without a fault and then
-    // stops the trace.
-    TMemoryCellGrid table =
-        PrescriptionTable({{"50", "8", "1.516330"}, {"-40", "abc", "1.670029"}, {"-150", "", ""}});
-    try {
-        RunReverseTrace(table, "3");
-        ADD_FAILURE() << "the trace read a distance of abc";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
-    }
-    EXPECT_EQ(table.GetCells(1, 1), "150");
-    EXPECT_EQ(table.GetCells(2, 1), "abc");
+// The reversal is traced before it is committed, so a trace that fails leaves the row
+// the user must fix where it was, with the same exception as a trace of the table the
+// reversal would have left.
+TEST(ReverseTrace, AFailedTraceLeavesTheTableAsItWas) {
+    struct FailingTrace {
+        const char* name;
+        TMemoryCellGrid table;
+        const char* count;
+        const char* message;
+    };
+    const FailingTrace cases[] = {
+        // A bad distance in the upper row of a pair moves down without a fault in the
+        // reversal and then stops the trace.
+        {"distance in the upper row",
+         PrescriptionTable({{"50", "8", "1.516330"}, {"-40", "abc", "1.670029"}, {"-150", "", ""}}),
+         "3", "'abc' is not a valid floating point value"},
+        // A typo in surface 1's medium stays in row 1 and is the first cell the trace reads.
+        {"medium of surface 1", PrescriptionTable({{"60", "6", "1.5l6330"}, {"-120", "", ""}}), "2",
+         "'1.5l6330' is not a valid floating point value"},
+        // Equal radii without distance: no power, so f' = 1 / u divides by zero.
+        {"no power", PrescriptionTable({{"50", "0", "1.516330"}, {"50", "", ""}}), "2",
+         "Floating point division by zero"},
+    };
+    for (const FailingTrace& fault : cases) {
+        TMemoryCellGrid table = fault.table;
+        const TMemoryCellGrid before = table;
+        TMemoryCellGrid stepByStep = table;
+        ReversePrescription(stepByStep, fault.count);
+        std::string expected;
+        try {
+            RunForwardTrace(stepByStep, fault.count);
+        } catch (const Exception& error) {
+            expected = error.Message();
+        }
+        EXPECT_EQ(expected, fault.message) << fault.name;
 
-    // Equal radii without distance: no power, so f' = 1 / u divides by zero.
-    TMemoryCellGrid flat = PrescriptionTable({{"50", "0", "1.516330"}, {"50", "", ""}});
-    EXPECT_THROW(RunReverseTrace(flat, "2"), EZeroDivide);
-    EXPECT_EQ(flat.GetCells(1, 1), "-50");
-    EXPECT_EQ(flat.GetCells(1, 2), "-50");
+        try {
+            RunReverseTrace(table, fault.count);
+            ADD_FAILURE() << fault.name << " was traced";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), fault.message) << fault.name;
+        }
+        EXPECT_TRUE(table == before) << fault.name;
+    }
 }

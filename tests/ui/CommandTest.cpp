@@ -2,6 +2,7 @@
 
 #include "layout/LayoutData.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, TypedInputRunsTheTraceAndARefusedCountChangesNothing) {
 }
 
 // A reversal that fails on a lower row, and a layout command that fails after its
-// reversal, leave the boxes, the record and the layout window as they were.
+// reversal, leave the table, the boxes, the record and the layout window as they were.
 TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
     setText(form().Edit5, "3");
     enterSurface("第一面", "50", "8", "O_S-BSL7");
@@ -158,8 +159,32 @@ TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
     const TLayoutData before = LayoutData;
     form().BitBtn1->click();
     EXPECT_EQ(reported().back(), "Floating point overflow");
-    EXPECT_EQ(table().GetCells(1, 1), "150"); // the completed reversal stays
-    EXPECT_EQ(table().GetCells(3, 1), "1e39");
+    EXPECT_EQ(table().GetCells(1, 1), "50");
+    EXPECT_EQ(table().GetCells(3, 2), "1e39");
+    EXPECT_TRUE(LayoutData == before);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+// A typo in surface 1's medium fails after the reversal has worked: each press reports
+// it and leaves the typo in row 1, where the user typed it, and the results as they were.
+TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) {
+    setText(form().Edit5, "2");
+    enterSurface("第一面", "60", "6", "O_S-BSL7");
+    enterSurface("第二面", "-120", "", "");
+    table().SetCells(3, 1, "1.5l6330");
+    setText(form().Edit2, "earlier");
+    const TLayoutData before = LayoutData;
+
+    const std::vector<QAbstractButton*> presses = {form().BitBtn1, form().BitBtn1, form().Button2};
+    for (QAbstractButton* button : presses) {
+        button->click();
+        EXPECT_EQ(reported().back(), "'1.5l6330' is not a valid floating point value");
+        EXPECT_EQ(table().GetCells(1, 1), "60");
+        EXPECT_EQ(table().GetCells(3, 1), "1.5l6330");
+        EXPECT_EQ(table().GetCells(1, 2), "-120");
+    }
+    EXPECT_EQ(reported().size(), 3U);
+    EXPECT_EQ(text(form().Edit2), "earlier");
     EXPECT_TRUE(LayoutData == before);
     EXPECT_FALSE(Form2->isVisible());
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Extended.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TCellGrid;
+
+// The first-order data of a lens in extended precision, computed from the values of the
+// prescription's texts on its own: independent of the single-precision steps of the
+// trace commands, and without changing the table. Sign conventions are the trace's:
+// light runs to the right, a radius is positive with its centre to the right, the
+// surface power is (n' - n) / r, the ray angle is u = -(n dy/dz), air lies in front of
+// surface 1 and behind the last surface.
+
+// One surface of a lens: its radius, and the distance to the next surface and the index
+// of the medium behind it. Behind the last surface there is air and no distance.
+struct LensSurface {
+    Extended radius = 0;
+    Extended distance = 0;
+    Extended index = 1;
+};
+
+// A lens as read from the table: the surfaces, or the problems that stop the reading,
+// one line each naming the offending box or cell.
+struct LensReading {
+    std::vector<LensSurface> surfaces;
+    std::vector<std::string> errors;
+};
+
+// Reads surfaces 1 to N, N being the count text read as every command reads it:
+// radii of rows 1 to N, distances and indices of rows 1 to N - 1. Never throws: a count
+// that is not a number or lies outside 2 to 20, a cell that is not a number, a radius of
+// 0 or an index of 0 each give an error line; all problems of the rows in use are listed.
+LensReading ReadLens(const TCellGrid& table, const std::string& countText);
+
+// The ray at one surface: the height where it meets the surface and the angle behind it.
+struct SurfaceRay {
+    int surface = 0; // from 1
+    LensSurface lens;
+    bool last = false; // no distance behind the last surface
+    Extended power = 0;
+    Extended height = 0;
+    Extended angle = 0;
+};
+
+// Focal quantities, only for a lens with power. Positions are signed distances,
+// positive to the right of the surface named.
+struct FocalData {
+    Extended efl = 0;                    // f', 1 / power
+    Extended frontFocalLength = 0;       // f = -f', air on both sides
+    Extended backFocalDistance = 0;      // back focal point, from the last surface
+    Extended frontFocalDistance = 0;     // front focal point, from surface 1
+    Extended backPrincipalPlane = 0;     // H', from the last surface: BFD - f'
+    Extended frontPrincipalPlane = 0;    // H, from surface 1: FFD + f'
+    Extended backPrincipalFromFirst = 0; // H', from surface 1
+    Extended principalSeparation = 0;    // from H to H'
+    // (total track + BFD) / f': the length from surface 1 to the back focal point over
+    // the focal length; only for f' > 0.
+    std::optional<Extended> telephotoRatio;
+};
+
+struct FirstOrderData {
+    std::vector<SurfaceRay> rays; // one per surface, from surface 1
+    Extended power = 0;           // u behind the lens for the ray entering at height 1
+    Extended totalTrack = 0;      // surface 1 to the last surface: d[1] + ... + d[N-1]
+    bool afocal = false;
+    std::optional<FocalData> focal; // absent for an afocal lens
+    // Set when a value leaves the extended range on the way; then nothing else is given.
+    std::optional<std::string> error;
+};
+
+// A lens counts as afocal when its power is within this fraction of the sum of its
+// surfaces' absolute powers: rounding alone leaves that much of a power that is zero.
+constexpr Extended AfocalPowerFraction = 1e-12L;
+
+// Traces `surfaces` (at least one) forward, and reversed for the front quantities.
+FirstOrderData ComputeFirstOrder(const std::vector<LensSurface>& surfaces);
+
+// The table read and computed: the reading's errors, or the data.
+struct FirstOrderResult {
+    LensReading reading;
+    std::optional<FirstOrderData> data; // absent when the reading has errors
+    [[nodiscard]] std::vector<std::string> Errors() const;
+};
+FirstOrderResult ComputeFirstOrder(const TCellGrid& table, const std::string& countText);
