@@ -9,7 +9,6 @@
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
-#include "platform/FontPixelHeight.h"
 #include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceLabels.h"
 #include "trace/TraceCommands.h"
@@ -52,11 +51,7 @@ QStringList toStringList(const auto& texts) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-    ApplyFontPixelHeights(*this);
-    // The generated code applies only the size of the description's geometry; the
-    // outer bounds come with the description as a property of their own.
-    SetOuterBounds(property("outerBounds").toRect());
+    BuildFromDescription<Ui::Form1>(*this);
 
     ComboBox1->AddItems(toStringList(SurfaceLabels()));
     ComboBox2->AddItems(toStringList(MediumList()));

@@ -10,6 +10,7 @@
 #include "layout/Unit2.h"
 #include "platform/Application.h"
 #include "platform/TextConvert.h"
+#include "prescription/PrescriptionTable.h"
 #include "trace/TraceCommands.h"
 
 #include <QApplication>
@@ -23,25 +24,29 @@
 
 namespace {
 
-constexpr int surfaces = 20;
+constexpr int surfaces = MaxSurfaces;
 
 // A 20-surface prescription: alternating glass and air gaps, radii of both signs.
 void enterTwentySurfaces(TCellGrid& table) {
-    for (int row = 1; row <= surfaces; ++row) {
+    for (int row = FirstSurfaceRow; row <= surfaces; ++row) {
         const int magnitude = 40 + 7 * row;
-        table.SetCells(1, row, std::to_string(row % 2 == 1 ? magnitude : -magnitude));
-        table.SetCells(2, row, row < surfaces ? std::to_string(2 + row % 5) : "");
-        table.SetCells(3, row, row < surfaces ? (row % 2 == 1 ? "1.516330" : "1.000000") : "");
+        table.SetCells(RadiusColumn, row, std::to_string(row % 2 == 1 ? magnitude : -magnitude));
+        table.SetCells(DistanceColumn, row, row < surfaces ? std::to_string(2 + row % 5) : "");
+        table.SetCells(IndexColumn, row,
+                       row < surfaces ? (row % 2 == 1 ? "1.516330" : "1.000000") : "");
     }
 }
 
 // The cells a forward trace of `surfaces` surfaces reads, in the order it reads them.
 std::vector<std::pair<int, int>> cellsReadByTrace() {
-    std::vector<std::pair<int, int>> cells{{3, 1}, {1, 1}, {2, 1}, {3, 1}};
+    constexpr int r = RadiusColumn;
+    constexpr int d = DistanceColumn;
+    constexpr int n = IndexColumn;
+    std::vector<std::pair<int, int>> cells{{n, 1}, {r, 1}, {d, 1}, {n, 1}};
     for (int row = 2; row < surfaces; ++row) {
-        cells.insert(cells.end(), {{3, row}, {3, row - 1}, {1, row}, {2, row}, {3, row}});
+        cells.insert(cells.end(), {{n, row}, {n, row - 1}, {r, row}, {d, row}, {n, row}});
     }
-    cells.insert(cells.end(), {{3, surfaces - 1}, {1, surfaces}});
+    cells.insert(cells.end(), {{n, surfaces - 1}, {r, surfaces}});
     return cells;
 }
 

@@ -55,8 +55,6 @@ std::optional<std::int32_t> scaledWhole(Extended value, std::int64_t factor) {
     return static_cast<std::int32_t>(scaled);
 }
 
-constexpr int surfaceRows = 20;
-
 void exchange(TCellGrid& table, int col, int lower, int upper) {
     const Single moving = ToSingle(StrToFloat(table.GetCells(col, lower)));
     table.SetCells(col, lower, table.GetCells(col, upper));
@@ -64,7 +62,8 @@ void exchange(TCellGrid& table, int col, int lower, int upper) {
 }
 
 void exchangeFromOutside(TCellGrid& table, int col, int lastRow, Extended half) {
-    for (int lower = 1, upper = lastRow; lower <= half && upper > half; ++lower, --upper) {
+    for (int lower = FirstSurfaceRow, upper = lastRow; lower <= half && upper > half;
+         ++lower, --upper) {
         exchange(table, col, lower, upper);
     }
 }
@@ -151,7 +150,7 @@ void RequireResultText(const std::string& text, const char* box) {
 void ReverseStepByStep(TCellGrid& table, const std::string& countText) {
     const Extended count = StrToFloat(countText);
     const Extended last = std::trunc(count);
-    if (last > surfaceRows) {
+    if (last > MaxSurfaces) {
         throw Exception("面數不可超過 20");
     }
     if (last < 1) {
@@ -160,7 +159,7 @@ void ReverseStepByStep(TCellGrid& table, const std::string& countText) {
     const auto lastRow = static_cast<int>(last);
     const Extended half = std::trunc(count * 0.5L);
     exchangeFromOutside(table, RadiusColumn, lastRow, half);
-    for (int row = 1; row <= lastRow; ++row) {
+    for (int row = FirstSurfaceRow; row <= lastRow; ++row) {
         table.SetCells(RadiusColumn, row, VarNegate(table.GetCells(RadiusColumn, row)));
     }
     exchangeFromOutside(table, DistanceColumn, lastRow - 1, half);

@@ -66,7 +66,7 @@ constexpr int MediumItems = 277;
 constexpr int RadiusLimit = 250;
 constexpr int AxisRow = 200;
 constexpr int BandTop = 40;
-constexpr int BandBottom = 350;
+constexpr int BandBottom = 351;
 
 // ---- the windows' state ---------------------------------------------------------------
 
@@ -104,7 +104,7 @@ class FormsHarness {
         CreateProgramForms(application_);
         TStringGrid& table = *Form1->sg1;
         for (int col = 0; col < TableColumns; ++col) {
-            header_[col] = table.GetCells(col, 0);
+            header_[col] = table.GetCells(col, HeaderRow);
         }
         Form1->Show();
         QCoreApplication::processEvents();
@@ -122,8 +122,8 @@ class FormsHarness {
             box->setEditText(QString());
         }
         for (int col = 0; col < TableColumns; ++col) {
-            form.sg1->SetCells(col, 0, header_[col]);
-            for (int row = 1; row < TableRows; ++row) {
+            form.sg1->SetCells(col, HeaderRow, header_[col]);
+            for (int row = FirstSurfaceRow; row < TableRows; ++row) {
                 form.sg1->SetCells(col, row, "");
             }
         }
@@ -294,7 +294,7 @@ class FormsHarness {
             return {};
         }
         const std::string& message = reported_.back();
-        Require(message != EInvalidGridOperation().Message(),
+        Require(message != EInvalidGridOperation().Message() && message != ERangeError().Message(),
                 "a command reached outside the table or the record (\"" + message + "\")");
         Require(IsCommandMessage(message),
                 "reported a message outside the exception family: \"" + message + "\"");
@@ -317,9 +317,9 @@ class FormsHarness {
     // lists of the drop-down lists and the main window's visibility (only exit closes it).
     void requireFixedParts(const WindowState& after) const {
         for (int col = 0; col < TableColumns; ++col) {
-            Require(after.table.GetCells(col, 0) == header_[col],
-                    "the header row changed: " + CellName(col, 0) + " is \"" +
-                        after.table.GetCells(col, 0) + "\"");
+            Require(after.table.GetCells(col, HeaderRow) == header_[col],
+                    "the header row changed: " + CellName(col, HeaderRow) + " is \"" +
+                        after.table.GetCells(col, HeaderRow) + "\"");
         }
         Require(Form1->ComboBox1->count() == SurfaceItems, "the surface list changed");
         Require(Form1->ComboBox2->count() == MediumItems, "the medium list changed");
@@ -462,7 +462,7 @@ class FormsHarness {
         Require(after.surfaceText.empty() && after.mediumText.empty(),
                 "clear left a drop-down list's text");
         for (int col = 0; col < TableColumns; ++col) {
-            for (int row = 1; row < TableRows; ++row) {
+            for (int row = FirstSurfaceRow; row < TableRows; ++row) {
                 Require(after.table.GetCells(col, row).empty(), "clear left " + CellName(col, row));
             }
         }
@@ -481,13 +481,13 @@ class FormsHarness {
     static void requireEntryCells(const WindowState& before, const WindowState& after) {
         const std::int32_t count = SurfaceCountFromText(before.boxes[Edit5]);
         const std::optional<int> surface = SurfaceNumberOfLabel(before.surfaceText);
-        for (int row = 1; row < TableRows; ++row) {
+        for (int row = FirstSurfaceRow; row < TableRows; ++row) {
             const std::string number = row <= count ? std::to_string(row) : "";
-            Require(after.table.GetCells(0, row) == number,
-                    "surface entry numbered " + CellName(0, row) + " \"" +
-                        after.table.GetCells(0, row) + "\"");
-            for (int col = 1; col < TableColumns; ++col) {
-                const bool writable = row == surface || (row == count && col >= 2);
+            Require(after.table.GetCells(NumberColumn, row) == number,
+                    "surface entry numbered " + CellName(NumberColumn, row) + " \"" +
+                        after.table.GetCells(NumberColumn, row) + "\"");
+            for (int col = RadiusColumn; col < TableColumns; ++col) {
+                const bool writable = row == surface || (row == count && col >= DistanceColumn);
                 Require(writable ||
                             after.table.GetCells(col, row) == before.table.GetCells(col, row),
                         "surface entry wrote " + CellName(col, row));

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // An array whose elements are numbered from 1 to Count; any other index raises
-// EInvalidGridOperation rather than reaching outside the record.
+// ERangeError rather than reaching outside the record.
 template <class T, std::size_t Count> class OneBasedArray {
   public:
     T& operator[](int k) { return elements_[checked(k)]; }
@@ -34,7 +34,7 @@ extern TLayoutData LayoutData;
 
 template <class T, std::size_t Count> std::size_t OneBasedArray<T, Count>::checked(int k) {
     if (k < 1 || k > static_cast<int>(Count)) {
-        throw EInvalidGridOperation();
+        throw ERangeError();
     }
     return static_cast<std::size_t>(k - 1);
 }

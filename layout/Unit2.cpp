@@ -2,17 +2,11 @@
 
 #include "LayoutData.h"
 #include "Renderer.h"
-#include "platform/FontPixelHeight.h"
-
-#include <QVariant>
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-
-    ApplyFontPixelHeights(*this);
-    SetOuterBounds(property("outerBounds").toRect());
+    BuildFromDescription<Ui::Form2>(*this);
 
     Image1->OnClick = Guarded(&TForm2::Image1Click);
     BindClick(Button1, &TForm2::Button1Click);

@@ -23,13 +23,15 @@ class TApplication {
     void Initialize();
 
     // Builds a form of class T, stores it in `reference` and fires its create event.
-    // The first form created is the main form.
+    // The first form created is the main form; closing any other leaves the program running.
     template <class T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
         reference = form.get();
         forms_.push_back({std::move(form), [&reference] { reference = nullptr; }});
         if (mainForm_ == nullptr) {
             mainForm_ = reference;
+        } else {
+            reference->setAttribute(Qt::WA_QuitOnClose, false);
         }
         reference->FireCreate();
     }

@@ -10,19 +10,19 @@
 // view shows row 0 as its horizontal header, column 0 as its vertical header and the
 // rest as its items, so item (r, c) of the model is cell (c + 1, r + 1) of the grid.
 // Texts are kept byte for byte as given; only what is shown is decoded as UTF-8.
+// Only the string grid uses it. The grid's size is Cells()'s, fixed cells included;
+// Qt's rowCount and columnCount count the items alone, one fewer each way.
 class TCellTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
     explicit TCellTableModel(QObject* parent = nullptr);
 
-    [[nodiscard]] int ColCount() const { return cells_.ColCount(); }
-    [[nodiscard]] int RowCount() const { return cells_.RowCount(); }
+    [[nodiscard]] const TMemoryCellGrid& Cells() const { return cells_; }
     // Changes the size of the grid; texts of cells that remain are kept.
     void Resize(int colCount, int rowCount);
 
-    // Both raise EInvalidGridOperation for a cell outside the grid.
-    [[nodiscard]] std::string Text(int col, int row) const;
+    // Raises EInvalidGridOperation for a cell outside the grid.
     void SetText(int col, int row, const std::string& text);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -20,7 +20,8 @@ class TComboBox : public QComboBox {
 
     explicit TComboBox(QWidget* parent = nullptr);
 
-    // Append one item, or several in one go; the text and the selection stay as they were.
+    // Append one item, or several in one go; the text and the selection stay as they were
+    // (Qt's addItem makes the first item of an empty list current).
     void AddItem(const QString& item);
     void AddItems(const QStringList& items);
 

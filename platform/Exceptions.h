@@ -51,3 +51,8 @@ class EInvalidGridOperation : public Exception {
   public:
     EInvalidGridOperation() : Exception("Grid index out of range") {}
 };
+
+class ERangeError : public Exception {
+  public:
+    ERangeError() : Exception("Range check error") {}
+};

@@ -1,10 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
-#include "FontPixelHeight.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -93,11 +88,4 @@ void TForm::fitFrameToOuterBounds() {
     const int frameHeight = frame.height() - client.height();
     resize(outerBounds_.width() - frameWidth, outerBounds_.height() - frameHeight);
     move(outerBounds_.topLeft());
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
-        QCoreApplication::quit();
-    }
 }

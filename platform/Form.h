@@ -1,9 +1,11 @@
 #pragma once
 
 #include "EventGuard.h"
+#include "FontPixelHeight.h"
 
 #include <QAbstractButton>
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -12,16 +14,19 @@ class QObject;
 
 // A top-level window built from a form description. Its description's geometry is the
 // window's outer bounds, title bar and borders included; the client area is what is
-// left inside whatever frame the window system draws.
+// left inside whatever frame the window system draws. Closing a window ends the program
+// only when it is the application's main form (Qt's WA_QuitOnClose, which the
+// application object clears on every other form).
 class TForm : public QWidget {
     Q_OBJECT
 
   public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // Makes the window visible, modeless, and brings it to the front.
+    // Makes the window visible, modeless, and brings it to the front (Qt's show alone
+    // leaves a window that is already showing where it lies).
     void Show();
-    // Closes the window; closing the application's main form ends the message loop.
+    // Closes the window as Qt's close does; closing the main form ends the message loop.
     void Close();
 
     // Places the window so that its outer frame covers `bounds`.
@@ -33,6 +38,15 @@ class TForm : public QWidget {
     void FireCreate();
 
   protected:
+    // Builds the controls of `description` (the class generated from the form's .ui file)
+    // on this window, then applies what Qt's generated code leaves out: the pixel font
+    // heights and the outer bounds, which the description gives as properties.
+    template <class Description> void BuildFromDescription(Description& description) {
+        description.setupUi(this);
+        ApplyFontPixelHeights(*this);
+        SetOuterBounds(property("outerBounds").toRect());
+    }
+
     // `handler` of the form run inside the guard that keeps every exception from the
     // event loop, as all event handlers are.
     template <class Form> std::function<void(QObject*)> Guarded(void (Form::*handler)(QObject*)) {
@@ -53,7 +67,6 @@ class TForm : public QWidget {
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void fitFrameToOuterBounds();

@@ -62,15 +62,15 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), cells_(new TCell
 }
 
 int TStringGrid::ColCount() const {
-    return cells_->ColCount();
+    return cells_->Cells().ColCount();
 }
 
 int TStringGrid::RowCount() const {
-    return cells_->RowCount();
+    return cells_->Cells().RowCount();
 }
 
 std::string TStringGrid::GetCells(int col, int row) const {
-    return cells_->Text(col, row);
+    return cells_->Cells().GetCells(col, row);
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
@@ -115,7 +115,7 @@ void TStringGrid::paintCorner(QWidget& corner) const {
     option.state |= QStyle::State_Raised;
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.textAlignment = horizontalHeader()->defaultAlignment();
-    option.text = QString::fromStdString(cells_->Text(0, 0));
+    option.text = QString::fromStdString(cells_->Cells().GetCells(0, 0));
     QPainter painter(&corner);
     corner.style()->drawControl(QStyle::CE_Header, &option, &painter, &corner);
 }

@@ -23,6 +23,8 @@ class TStringGrid : public QTableView, public TCellGrid {
   public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
+    // Every cell counts, the fixed ones too; the item model behind the view counts one
+    // column and one row fewer.
     [[nodiscard]] int ColCount() const override;
     [[nodiscard]] int RowCount() const override;
     // Raise EInvalidGridOperation for a cell outside the grid.

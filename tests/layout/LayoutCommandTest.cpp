@@ -2,6 +2,7 @@
 #include "layout/LayoutData.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 #include "trace/Reversal.h"
 
@@ -33,12 +34,8 @@ TLayoutData EarlierRecord() {
 template <class ExpectedException>
 void ExpectRefused(TMemoryCellGrid& table, const std::string& count, const std::string& message) {
     TLayoutData record = EarlierRecord();
-    try {
-        FillLayoutRecord(table, count, record);
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const ExpectedException& exception) {
-        EXPECT_EQ(exception.Message(), message);
-    }
+    expectThrowWithMessage<ExpectedException>([&] { FillLayoutRecord(table, count, record); },
+                                              message);
     EXPECT_EQ(record, EarlierRecord());
 }
 

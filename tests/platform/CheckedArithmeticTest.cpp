@@ -1,7 +1,7 @@
 #include "platform/CheckedArithmetic.h"
 #include "platform/Exceptions.h"
 
-#include "ExpectThrow.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 

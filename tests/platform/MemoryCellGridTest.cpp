@@ -1,7 +1,7 @@
 #include "platform/MemoryCellGrid.h"
 #include "platform/Exceptions.h"
 
-#include "ExpectThrow.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Exceptions.h"
 #include "platform/TextConvert.h"
 
-#include "ExpectThrow.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "prescription/SurfaceCount.h"
 
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,9 @@ TEST(SurfaceCountRules, TraceableCountsAreTwoToTwenty) {
         EXPECT_NO_THROW(RequireTraceableCount(count)) << count;
     }
     for (const std::int32_t count : {int32Min, -1, 0, 1, 21, int32Max}) {
-        try {
-            RequireTraceableCount(count);
-            ADD_FAILURE() << count << " was accepted";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), "面數必須在 2 到 20 之間");
-        }
+        SCOPED_TRACE(count);
+        expectThrowWithMessage<Exception>([count] { RequireTraceableCount(count); },
+                                          "面數必須在 2 到 20 之間");
     }
 }
 
@@ -69,11 +67,8 @@ TEST(SurfaceCountRules, TheTableHoldsAtMostTwentySurfaces) {
         EXPECT_NO_THROW(RequireCountWithinTable(count)) << count;
     }
     for (const std::int32_t count : {21, int32Max}) {
-        try {
-            RequireCountWithinTable(count);
-            ADD_FAILURE() << count << " was accepted";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), "面數不可超過 20");
-        }
+        SCOPED_TRACE(count);
+        expectThrowWithMessage<Exception>([count] { RequireCountWithinTable(count); },
+                                          "面數不可超過 20");
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 #include "trace/ParaxialTrace.h"
 #include "trace/TraceCommands.h"
@@ -35,12 +36,7 @@ class RecordingGrid : public TCellGrid {
 template <typename Fault>
 void expectForwardFault(const TMemoryCellGrid& table, const std::string& count,
                         const std::string& message) {
-    try {
-        RunForwardTrace(table, count);
-        ADD_FAILURE() << "no fault for " << message;
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.Message(), message);
-    }
+    expectThrowWithMessage<Fault>([&] { RunForwardTrace(table, count); }, message);
 }
 
 } // namespace
@@ -174,14 +170,11 @@ TEST(ForwardTrace, FloatingPointFaultsRaiseInsteadOfGivingInfinities) {
 
 TEST(ForwardTrace, RefusesCountsOutsideTwoToTwentyBeforeReading) {
     for (const char* count : {"1", "1.9", "0", "-2", "21", "1e10", "-1e10"}) {
+        SCOPED_TRACE(count);
         const RecordingGrid table(Singlet());
-        try {
-            RunForwardTrace(table, count);
-            ADD_FAILURE() << count << " was traced";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), "面數必須在 2 到 20 之間") << count;
-        }
-        EXPECT_TRUE(table.Reads().empty()) << count;
+        expectThrowWithMessage<Exception>([&] { RunForwardTrace(table, count); },
+                                          "面數必須在 2 到 20 之間");
+        EXPECT_TRUE(table.Reads().empty());
     }
     EXPECT_THROW(RunForwardTrace(Singlet(), "two"), EConvertError);
 }

@@ -1,5 +1,6 @@
 #include "trace/Reversal.h"
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,7 @@ template <typename Fault>
 void expectUntouchedAfterFault(TMemoryCellGrid table, const std::string& count,
                                const std::string& message) {
     const TMemoryCellGrid before = table;
-    try {
-        ReversePrescription(table, count);
-        ADD_FAILURE() << "no fault for " << message;
-    } catch (const Fault& fault) {
-        EXPECT_EQ(fault.Message(), message);
-    }
+    expectThrowWithMessage<Fault>([&] { ReversePrescription(table, count); }, message);
     EXPECT_TRUE(table == before) << message;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 #include "trace/Reversal.h"
 #include "trace/TraceCommands.h"
@@ -59,14 +60,11 @@ TEST(ReverseTrace, AForwardTraceAfterwardsTracesTheReversedLens) {
 
 TEST(ReverseTrace, RefusesAnUntraceableCountBeforeReversing) {
     for (const char* count : {"1", "0", "-4", "21", "1e10"}) {
+        SCOPED_TRACE(count);
         TMemoryCellGrid table = Singlet();
-        try {
-            RunReverseTrace(table, count);
-            ADD_FAILURE() << count << " was traced";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), "面數必須在 2 到 20 之間") << count;
-        }
-        EXPECT_TRUE(table == Singlet()) << count;
+        expectThrowWithMessage<Exception>([&] { RunReverseTrace(table, count); },
+                                          "面數必須在 2 到 20 之間");
+        EXPECT_TRUE(table == Singlet());
     }
 }
 
@@ -106,20 +104,11 @@ TEST(ReverseTrace, AFailedTraceLeavesTheTableAsItWas) {
         const TMemoryCellGrid before = table;
         TMemoryCellGrid stepByStep = table;
         ReversePrescription(stepByStep, fault.count);
-        std::string expected;
-        try {
-            RunForwardTrace(stepByStep, fault.count);
-        } catch (const Exception& error) {
-            expected = error.Message();
-        }
-        EXPECT_EQ(expected, fault.message) << fault.name;
-
-        try {
-            RunReverseTrace(table, fault.count);
-            ADD_FAILURE() << fault.name << " was traced";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), fault.message) << fault.name;
-        }
-        EXPECT_TRUE(table == before) << fault.name;
+        SCOPED_TRACE(fault.name);
+        expectThrowWithMessage<Exception>([&] { RunForwardTrace(stepByStep, fault.count); },
+                                          fault.message);
+        expectThrowWithMessage<Exception>([&] { RunReverseTrace(table, fault.count); },
+                                          fault.message);
+        EXPECT_TRUE(table == before);
     }
 }
