@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "CaptionFonts.h"
+#include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "PrescriptionFileActions.h"
 #include "ProgramIcon.h"
 #include "Tooltips.h"
 #include "Unit1.h"
@@ -10,8 +12,10 @@
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -30,11 +34,20 @@ int RunProgram(int& argc, char** argv) {
         return 1;
     }
     const QApplication qtApplication(argc, argv);
+    const WindowArguments arguments = ParseWindowArguments(argc, argv);
+    if (arguments.usageError) {
+        ReportUsageError(std::cerr, *arguments.usageError);
+        return ExitUsage;
+    }
     TApplication application;
     try {
         CreateProgramForms(application);
         if (const std::optional<std::string> notice = MissingCaptionFontNotice({Form1, Form2})) {
             std::fprintf(stderr, "%s\n", notice->c_str());
+        }
+        if (arguments.file) {
+            TPrescriptionFiles::Of(*Form1).OpenWhenShown(
+                QFile::decodeName(arguments.file->c_str()));
         }
         application.Run();
     } catch (const Exception& exception) {

@@ -1,9 +1,10 @@
 #include "Unit1.h"
 
 #include "InputMarks.h"
+#include "MainContextMenu.h"
+#include "PrescriptionFileActions.h"
 #include "ResultBoxes.h"
 #include "Tooltips.h"
-
 #include "entry/GlassCatalog.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
@@ -63,6 +64,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BindClick(Button5, &TForm1::Button5Click);
     BindClick(BitBtn1, &TForm1::BitBtn1Click);
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
+    TPrescriptionFiles::Install(*this);
+    InstallMainContextMenu(*this);
 
     InstallToolTips(*this);
     InstallInputMarks(*this); // after the tool tips, which its notes go below
