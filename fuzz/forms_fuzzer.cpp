@@ -25,12 +25,15 @@
 #include "layout/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/ControlText.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/TextConvert.h"
 #include "prescription/SurfaceCount.h"
 #include "prescription/SurfaceLabels.h"
+#include "tests/support/OffscreenRuntime.h"
+#include "tests/support/WidgetClick.h"
 #include "trace/Reversal.h"
 #include "trace/TraceCommands.h"
 
@@ -69,13 +72,6 @@ constexpr int BandTop = 40;
 constexpr int BandBottom = 350;
 
 // ---- the windows' state ---------------------------------------------------------------
-
-std::string textOf(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-std::string textOf(const QComboBox* box) {
-    return box->currentText().toStdString();
-}
 
 // Result boxes Edit1 ... Edit4 and input boxes Edit5 ... Edit7, in that order.
 std::array<QLineEdit*, 7> boxesOf(TForm1& form) {
@@ -217,10 +213,10 @@ class FormsHarness {
         }
         const auto boxes = boxesOf(form);
         for (std::size_t k = 0; k < boxes.size(); ++k) {
-            state.boxes[k] = textOf(boxes[k]);
+            state.boxes[k] = TextOf(*boxes[k]);
         }
-        state.surfaceText = textOf(form.ComboBox1);
-        state.mediumText = textOf(form.ComboBox2);
+        state.surfaceText = TextOf(*form.ComboBox1);
+        state.mediumText = TextOf(*form.ComboBox2);
         state.layout = LayoutData;
         state.mainShown = form.isVisible();
         state.layoutShown = Form2->isVisible();
@@ -241,13 +237,7 @@ class FormsHarness {
         TImage& image = *Form2->Image1;
         const QPoint pressedAt(std::clamp(x, 0, image.width() - 1),
                                std::clamp(y, 0, image.height() - 1));
-        const QPoint releasedAt(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, pressedAt, image.mapToGlobal(pressedAt),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, releasedAt, image.mapToGlobal(releasedAt),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&image, &press);
-        QApplication::sendEvent(&image, &release);
+        ClickWidget(image, pressedAt, QPoint(x, y));
     }
 
     void runCommand(const Click& action) {
@@ -720,15 +710,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        std::string pattern = "/tmp/paraxial-fuzz-runtime-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(pattern));
-        }
-    }
+    UseOffscreenPlatformAndPrivateRuntime("fuzz");
     qInstallMessageHandler(showQtMessageOnce);
     harness();
     return 0;
