@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) 
         EXPECT_EQ(table().GetCells(1, 2), "-120");
     }
     EXPECT_EQ(reported().size(), 3U);
-    EXPECT_EQ(text(form().Edit2), "earlier");
+    EXPECT_EQ(TextOf(*form().Edit2), "earlier");
     EXPECT_TRUE(LayoutData == before);
     EXPECT_FALSE(Form2->isVisible());
 }
