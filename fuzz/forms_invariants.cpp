@@ -36,7 +36,7 @@ namespace {
 constexpr int RadiusLimit = 250;
 constexpr int AxisRow = 200;
 constexpr int BandTop = 40;
-constexpr int BandBottom = 350;
+constexpr int BandBottom = 351;
 
 // One command clicked on the windows, checked against the state before it.
 class CheckedCommand {

@@ -19,7 +19,9 @@ constexpr int SurfacePenWidth = 3;
 constexpr int EdgePenWidth = 3;
 constexpr int AxisPenWidth = 2;
 constexpr int BandTop = 40;
-constexpr int BandBottom = 350;
+// The 3-pixel pen centred on row 350 reaches row 351, so the band ends there: a wipe
+// leaves nothing of a drawing behind.
+constexpr int BandBottom = SurfaceBottom + EdgePenWidth / 2;
 
 // Coordinates are 32-bit integers that wrap on overflow, as two's complement does;
 // the sums are formed in 64 bits and cut back so that no overflow is ever undefined.

@@ -90,7 +90,7 @@ TEST_F(LayoutWindow, SecondClickGivesTheSamePicture) {
     EXPECT_EQ(picture(), first);
 }
 
-TEST_F(LayoutWindow, WipeWhitensRowsFortyToThreeHundredFiftyOnly) {
+TEST_F(LayoutWindow, WipeWhitensRowsFortyToThreeHundredFiftyOneOnly) {
     TCanvas& canvas = form().Image1->Canvas();
     canvas.SetPixelBlock(0, 0, 1016, 472, clRed);
     clickImage();
@@ -100,7 +100,7 @@ TEST_F(LayoutWindow, WipeWhitensRowsFortyToThreeHundredFiftyOnly) {
     const QImage& after = picture();
 
     for (int y = 0; y < after.height(); ++y) {
-        const bool inBand = y >= 40 && y <= 350;
+        const bool inBand = y >= 40 && y <= 351;
         for (int x = 0; x < after.width(); ++x) {
             const QRgb expected = inBand ? qRgb(255, 255, 255) : before.pixel(x, y);
             if (after.pixel(x, y) != expected) {
@@ -109,18 +109,19 @@ TEST_F(LayoutWindow, WipeWhitensRowsFortyToThreeHundredFiftyOnly) {
         }
     }
     EXPECT_EQ(after.pixel(500, 39), QRgbOf(clRed));
-    EXPECT_EQ(after.pixel(500, 351), QRgbOf(clRed));
+    EXPECT_EQ(after.pixel(500, 352), QRgbOf(clRed));
 }
 
-TEST_F(LayoutWindow, WipeLeavesTheWideLinesBelowTheBand) {
+// The wide edge lines on rows 50 and 350 reach rows 49 and 351; after a wipe no trace
+// of the drawing is left to show in the next one.
+TEST_F(LayoutWindow, WipeLeavesNothingOfTheDrawing) {
+    const QImage blank = picture().copy();
     clickImage();
     const QImage drawn = picture().copy();
     ASSERT_TRUE(RowHasColor(drawn, 351, QRgbOf(clRed), 0, 1016));
 
     form().Button1->click();
-    for (int x = 0; x < drawn.width(); ++x) {
-        ASSERT_EQ(picture().pixel(x, 351), drawn.pixel(x, 351)) << "x " << x;
-    }
+    EXPECT_EQ(picture(), blank);
 }
 
 TEST_F(LayoutWindow, HidingAndShowingKeepsThePicture) {

@@ -211,7 +211,7 @@ TEST(Renderer, CoordinatesWrapAsThirtyTwoBitIntegers) {
 TEST(Renderer, WipeWritesTheBandAsOneBlock) {
     TRecordingCanvas canvas;
     WipeDrawingBand(canvas, 1017);
-    EXPECT_EQ(canvas.Calls(), Calls{Call::SetPixelBlock(0, 40, 1016, 350, clWhite)});
+    EXPECT_EQ(canvas.Calls(), Calls{Call::SetPixelBlock(0, 40, 1016, 351, clWhite)});
 }
 
 } // namespace
