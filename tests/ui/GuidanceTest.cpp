@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, ClearLetsTheArrowKeysStartAgainFromTheFirstItem) {
 
         form().Button3->click();
         EXPECT_EQ(box->currentIndex(), -1);
-        EXPECT_EQ(text(box), "");
+        EXPECT_EQ(TextOf(*box), "");
 
         QTest::keyClick(box, Qt::Key_Down);
         EXPECT_EQ(box->currentIndex(), 0);
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesItAndNowhereElse) {
     setText(form().Edit5, "2");
     form().Edit5->setFocus();
     QTest::keyClick(form().Edit5, Qt::Key_Return);
-    EXPECT_EQ(text(form().Edit5), "2");
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
     EXPECT_EQ(clear.count(), 2);
 
     // The layout window's button too.
