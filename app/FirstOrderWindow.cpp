@@ -5,6 +5,7 @@
 #include "firstorder/FirstOrderReport.h"
 #include "firstorder/LensScene.h"
 #include "layout/Unit2.h"
+#include "platform/ControlText.h"
 #include "platform/EventGuard.h"
 #include "trace/FirstOrder.h"
 
@@ -14,12 +15,11 @@
 namespace {
 
 SeedTexts seedTextsOf(const TForm1& main) {
-    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    return {text(main.Edit1), text(main.Edit3), text(main.Edit2), text(main.Edit4)};
+    return {TextOf(*main.Edit1), TextOf(*main.Edit3), TextOf(*main.Edit2), TextOf(*main.Edit4)};
 }
 
 FirstOrderResult tableDataOf(const TForm1& main) {
-    return ComputeFirstOrder(*main.sg1, main.Edit5->text().toStdString());
+    return ComputeFirstOrder(*main.sg1, TextOf(*main.Edit5));
 }
 
 } // namespace

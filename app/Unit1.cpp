@@ -1,33 +1,31 @@
 #include "Unit1.h"
 
+#include "InputMarks.h"
 #include "MainContextMenu.h"
 #include "PrescriptionFileActions.h"
+#include "ResultBoxes.h"
+#include "Tooltips.h"
 #include "entry/GlassCatalog.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
+#include "platform/ControlText.h"
 #include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceLabels.h"
 #include "trace/TraceCommands.h"
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
+#include <iterator>
 #include <string>
 #include <utility>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-std::string textOf(const QLineEdit& box) {
-    return box.text().toStdString();
-}
-
-std::string textOf(const QComboBox& box) {
-    return box.currentText().toStdString();
-}
 
 // Shows the text from its start, so that a long result keeps its sign and leading digits
 // in view.
@@ -36,17 +34,22 @@ void setText(QLineEdit& box, const std::string& text) {
     box.setCursorPosition(0);
 }
 
+QStringList toStringList(const auto& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(std::size(texts)));
+    for (const std::string& text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BuildFromDescription<Ui::Form1>(*this);
 
-    for (const std::string& label : SurfaceLabels()) {
-        ComboBox1->AddItem(QString::fromStdString(label));
-    }
-    for (const std::string& name : MediumList()) {
-        ComboBox2->AddItem(QString::fromStdString(name));
-    }
+    ComboBox1->AddItems(toStringList(SurfaceLabels()));
+    ComboBox2->AddItems(toStringList(MediumList()));
 
     BindClick(Button1, &TForm1::Button1Click);
     BindClick(Button2, &TForm1::Button2Click);
@@ -66,6 +69,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     TPrescriptionFiles::Install(*this);
     InstallMainContextMenu(*this);
+
+    InstallToolTips(*this);
+    InstallInputMarks(*this); // after the tool tips, which its notes go below
+    ShowResultStartsOnFocusOut(*this);
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {
@@ -73,23 +80,23 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    const ResultTexts results = RunForwardTrace(*sg1, textOf(*Edit5));
+    const ResultTexts results = RunForwardTrace(*sg1, TextOf(*Edit5));
     setText(*Edit1, results.focalDistance);
     setText(*Edit3, results.principalPlane);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
-    const ResultTexts results = RunReverseTrace(*sg1, textOf(*Edit5));
+    const ResultTexts results = RunReverseTrace(*sg1, TextOf(*Edit5));
     setText(*Edit2, results.focalDistance);
     setText(*Edit4, results.principalPlane);
 }
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
-    EnterSurface({.countText = textOf(*Edit5),
-                  .surfaceLabel = textOf(*ComboBox1),
-                  .radiusText = textOf(*Edit6),
-                  .distanceText = textOf(*Edit7),
-                  .mediumName = textOf(*ComboBox2)},
+    EnterSurface({.countText = TextOf(*Edit5),
+                  .surfaceLabel = TextOf(*ComboBox1),
+                  .radiusText = TextOf(*Edit6),
+                  .distanceText = TextOf(*Edit7),
+                  .mediumName = TextOf(*ComboBox2)},
                  *sg1);
 }
 
@@ -97,8 +104,8 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         box->setText(QString());
     }
-    ComboBox1->setEditText(QString());
-    ComboBox2->setEditText(QString());
+    ComboBox1->ClearText();
+    ComboBox2->ClearText();
     EmptySurfaceRows(*sg1, NumberColumn);
 }
 
@@ -108,6 +115,6 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-    FillLayoutRecord(*sg1, textOf(*Edit5), LayoutData);
+    FillLayoutRecord(*sg1, TextOf(*Edit5), LayoutData);
     Form2->Show();
 }

@@ -3,6 +3,7 @@
 #include "RatioReporter.h"
 
 #include "app/FirstOrderWindow.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "entry/SurfaceEntry.h"
 #include "firstorder/LensPainter.h"
@@ -163,10 +164,8 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     TApplication application;
-    application.Initialize();
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    AttachFirstOrderWindow(*Form1, *Form2).Open();
+    CreateProgramForms(application);
+    TFirstOrderWindow::Of(*Form1).Open();
 
     RatioReporter reporter({
         {"BM_ForwardTrace", "BM_ParseOnly", 2.0},

@@ -59,7 +59,7 @@ class FirstOrderWindowTest : public MainWindowTest {
         }
         for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
                                      form().Edit5, form().Edit6, form().Edit7}) {
-            texts.push_back(text(box));
+            texts.push_back(TextOf(*box));
         }
         return texts;
     }
