@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "prescription/PrescriptionFile.h"
+#include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
 #include <iosfwd>
@@ -34,10 +35,12 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv);
 // Prints "paraxial: MESSAGE" and where to find help to `err`.
 void ReportUsageError(std::ostream& err, const std::string& message);
 
-// What one --trace run found: the lens as the file gave it, the results of the forward
-// and the reverse trace, and the table as the reverse trace left it.
+// What one --trace run found: the lens as the file gave it, its first-order data in
+// extended precision, the results of the forward and the reverse trace, and the table
+// as the reverse trace left it.
 struct TraceRun {
     std::vector<SurfaceTexts> lens;
+    FirstOrderResult firstOrder;
     ResultTexts forward;
     ResultTexts reverse;
     std::vector<SurfaceTexts> reversed;
@@ -51,5 +54,6 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens);
 // `reversed` the table as the reverse trace left it, in the file format, unquoted.
 std::string TraceText(const TraceRun& run, bool reversed);
 
-// The object --json prints; its first four members are the four texts of TraceText.
+// The object --json prints; its first four members are the four texts of TraceText,
+// the first-order data of the lens as the file gave it follows.
 JsonValue::Object TraceJson(const TraceRun& run, bool reversed);

@@ -11,8 +11,8 @@ JsonValue number(Extended value) {
     return static_cast<double>(value);
 }
 
-JsonValue numberOrNull(const std::optional<FocalData>& focal, Extended FocalData::*member) {
-    return focal ? number((*focal).*member) : JsonValue(nullptr);
+JsonValue numberOrNull(const FocalData* focal, Extended FocalData::*member) {
+    return focal != nullptr ? number(focal->*member) : JsonValue(nullptr);
 }
 
 JsonValue surfacesOf(const FirstOrderData& data) {
@@ -34,7 +34,7 @@ JsonValue surfacesOf(const FirstOrderData& data) {
 
 void AddFirstOrderFields(JsonValue::Object& object, const FirstOrderResult& result) {
     const bool traced = result.data && !result.data->error;
-    const std::optional<FocalData> focal = traced ? result.data->focal : std::nullopt;
+    const FocalData* focal = traced && result.data->focal ? &*result.data->focal : nullptr;
     const auto whole = [&](Extended FirstOrderData::*member) {
         return traced ? number((*result.data).*member) : JsonValue(nullptr);
     };
