@@ -183,7 +183,7 @@ TEST_F(PrescriptionFileWindowTest, TheShortcutsAskForCsvFilesWithTheFileDialog) 
     answerFileDialog(pathOf("named.csv"), &filters);
     pressShortcut(form(), Qt::ControlModifier, Qt::Key_O);
     EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
-    EXPECT_EQ(text(form().Edit5), "2");
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
     EXPECT_EQ(table().GetCells(3, 1), "1.516330");
     EXPECT_TRUE(reported().empty());
 }
