@@ -4,6 +4,7 @@
 // and a failure with 1, both with "paraxial: " on standard error and nothing on standard
 // output, and a trace that succeeds prints its four lines. Arguments are kept to names
 // without a folder, looked up in an empty folder of the fuzzer's own.
+#include "Invariant.h"
 #include "app/CommandLine.h"
 
 #include <cstdint>
@@ -18,25 +19,13 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, std::string_view detail) {
-    std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(detail.size()),
-                 detail.data());
-    std::abort();
-}
-
-void require(bool condition, const char* what, std::string_view detail = {}) {
-    if (!condition) {
-        fail(what, detail);
-    }
-}
-
 void enterEmptyFolder() {
     static const bool entered = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "paraxial-fuzz-cli-XXXXXX").string();
         return ::mkdtemp(pattern.data()) != nullptr && ::chdir(pattern.c_str()) == 0;
     }();
-    require(entered, "no empty folder");
+    RequireInvariant(entered, "no empty folder");
 }
 
 bool isTraceOutput(const std::string& out) {
@@ -75,28 +64,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const auto exitCode = RunCommandLine(argc, argv.data(), in, out, err);
     if (!exitCode) {
-        require(out.str().empty() && err.str().empty(), "the window's arguments printed text");
+        RequireInvariant(out.str().empty() && err.str().empty(),
+                         "the window's arguments printed text");
         const WindowArguments window = ParseWindowArguments(argc, argv.data());
-        require(window.file.has_value() + window.usageError.has_value() <= 1,
-                "both a file and a usage error");
+        RequireInvariant(window.file.has_value() + window.usageError.has_value() <= 1,
+                         "both a file and a usage error");
         return 0;
     }
     switch (*exitCode) {
     case ExitSuccess:
-        require(err.str().empty(), "success with a message", err.str());
-        require(!out.str().empty(), "success printed nothing");
+        RequireInvariant(err.str().empty(), "success with a message", err.str());
+        RequireInvariant(!out.str().empty(), "success printed nothing");
         break;
     case ExitFailure:
     case ExitUsage:
-        require(out.str().empty(), "failure printed to standard output", out.str());
-        require(err.str().starts_with("paraxial: "), "failure message", err.str());
+        RequireInvariant(out.str().empty(), "failure printed to standard output", out.str());
+        RequireInvariant(err.str().starts_with("paraxial: "), "failure message", err.str());
         break;
     default:
-        fail("exit code", std::to_string(*exitCode));
+        FailInvariant("exit code", std::to_string(*exitCode));
     }
     const bool asksForHelp = out.str().starts_with("Usage: ") || out.str().starts_with("paraxial ");
     if (*exitCode == ExitSuccess && !asksForHelp && !out.str().starts_with("{")) {
-        require(isTraceOutput(out.str()), "trace output", out.str());
+        RequireInvariant(isTraceOutput(out.str()), "trace output", out.str());
     }
     return 0;
 }
