@@ -11,8 +11,8 @@
 //     layout command LayoutData and the layout window's visibility too;
 //   - the result boxes change only when their command succeeded, and then hold texts that
 //     re-read to single-precision values;
-//   - every failure is reported once, with a message of the exception family, and no
-//     exception ever leaves the guard.
+//   - every failure is reported once, with a message of the exception family and the
+//     name of its command, and no exception ever leaves the guard.
 #include "forms_checks.h"
 #include "forms_script.h"
 
@@ -99,8 +99,10 @@ struct WindowState {
 class FormsHarness {
   public:
     FormsHarness() {
-        application_.SetExceptionReporter(
-            [this](const Exception& exception) { reported_.push_back(exception.Message()); });
+        application_.SetExceptionReporter([this](const Exception& exception) {
+            reported_.push_back(exception.Message());
+            lastCommand_ = exception.Command();
+        });
         CreateProgramForms(application_);
         TStringGrid& table = *Form1->sg1;
         for (int col = 0; col < TableColumns; ++col) {
@@ -294,6 +296,7 @@ class FormsHarness {
             return {};
         }
         const std::string& message = reported_.back();
+        Require(!lastCommand_.empty(), "the report of \"" + message + "\" names no command");
         Require(message != EInvalidGridOperation().Message() && message != ERangeError().Message(),
                 "a command reached outside the table or the record (\"" + message + "\")");
         Require(IsCommandMessage(message),
@@ -659,6 +662,7 @@ class FormsHarness {
     }
 
     std::vector<std::string> reported_;
+    std::string lastCommand_; // of the last report
     // PARAXIAL_FORMS_TRACE set: every action is printed as it runs.
     const bool traceActions_ = qEnvironmentVariableIsSet("PARAXIAL_FORMS_TRACE");
     // Whether a command found the layout window shown, and so could draw, since the
