@@ -7,6 +7,7 @@
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
+#include "platform/ControlText.h"
 #include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceLabels.h"
 #include "trace/TraceCommands.h"
@@ -19,14 +20,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-std::string textOf(const QLineEdit& box) {
-    return box.text().toStdString();
-}
-
-std::string textOf(const QComboBox& box) {
-    return box.currentText().toStdString();
-}
 
 // Shows the text from its start, so that a long result keeps its sign and leading digits
 // in view.
@@ -63,23 +56,23 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    const ResultTexts results = RunForwardTrace(*sg1, textOf(*Edit5));
+    const ResultTexts results = RunForwardTrace(*sg1, TextOf(*Edit5));
     setText(*Edit1, results.focalDistance);
     setText(*Edit3, results.principalPlane);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
-    const ResultTexts results = RunReverseTrace(*sg1, textOf(*Edit5));
+    const ResultTexts results = RunReverseTrace(*sg1, TextOf(*Edit5));
     setText(*Edit2, results.focalDistance);
     setText(*Edit4, results.principalPlane);
 }
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
-    EnterSurface({.countText = textOf(*Edit5),
-                  .surfaceLabel = textOf(*ComboBox1),
-                  .radiusText = textOf(*Edit6),
-                  .distanceText = textOf(*Edit7),
-                  .mediumName = textOf(*ComboBox2)},
+    EnterSurface({.countText = TextOf(*Edit5),
+                  .surfaceLabel = TextOf(*ComboBox1),
+                  .radiusText = TextOf(*Edit6),
+                  .distanceText = TextOf(*Edit7),
+                  .mediumName = TextOf(*ComboBox2)},
                  *sg1);
 }
 
@@ -98,6 +91,6 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-    FillLayoutRecord(*sg1, textOf(*Edit5), LayoutData);
+    FillLayoutRecord(*sg1, TextOf(*Edit5), LayoutData);
     Form2->Show();
 }

@@ -2,6 +2,7 @@
 // measured in the same run.
 #include "RatioReporter.h"
 
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
@@ -125,9 +126,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     TApplication application;
-    application.Initialize();
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    CreateProgramForms(application);
 
     RatioReporter reporter({
         {"BM_ForwardTrace", "BM_ParseOnly", 2.0},

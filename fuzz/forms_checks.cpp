@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Extended.h"
 #include "platform/MemoryCellGrid.h"
+#include "platform/QtCanvas.h"
 #include "platform/TextConvert.h"
 #include "platform/Variant.h"
 #include "prescription/PrescriptionTable.h"
@@ -193,7 +194,7 @@ std::optional<TLayoutData> RecordOfReversedTable(const TLayoutData& previous,
 
 QImage UniformRow(const QImage& image, TColor color) {
     QImage row(image.width(), 1, image.format());
-    row.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+    row.fill(QColor::fromRgb(QRgbOf(color)));
     return row;
 }
 

@@ -129,18 +129,15 @@ PutText putText(InputBox box, ByteReader& in) {
     }
 }
 
-constexpr int surfaceItems = 20;
-constexpr int mediumItems = 277;
-
 // One surface entered the way a user does it: label, radius, distance and medium into
 // their boxes, then the add button. Saves the fuzzer finding every step on its own.
 void enterSurface(ByteReader& in, std::vector<Action>& script) {
-    const int surface = static_cast<int>(in.next() % surfaceItems);
+    const int surface = static_cast<int>(in.next() % SurfaceItems());
     script.emplace_back(PutText{InputBox::ComboBox1, Entry::Set, SurfaceLabels()[surface]});
     script.emplace_back(PutText{InputBox::Edit6, Entry::Set, composedNumber(in)});
     script.emplace_back(PutText{InputBox::Edit7, Entry::Set, composedNumber(in)});
     script.emplace_back(
-        PickItem{InputBox::ComboBox2, static_cast<int>(in.nextWord() % mediumItems)});
+        PickItem{InputBox::ComboBox2, static_cast<int>(in.nextWord() % MediumItems())});
     script.emplace_back(Click{Command::AddSurface});
 }
 
@@ -164,11 +161,11 @@ void decodeAction(ByteReader& in, std::vector<Action>& script) {
         return;
     case 5:
         script.emplace_back(
-            PickItem{InputBox::ComboBox1, static_cast<int>(in.next() % (surfaceItems + 1)) - 1});
+            PickItem{InputBox::ComboBox1, static_cast<int>(in.next() % (SurfaceItems() + 1)) - 1});
         return;
     case 6:
-        script.emplace_back(
-            PickItem{InputBox::ComboBox2, static_cast<int>(in.nextWord() % (mediumItems + 1)) - 1});
+        script.emplace_back(PickItem{InputBox::ComboBox2,
+                                     static_cast<int>(in.nextWord() % (MediumItems() + 1)) - 1});
         return;
     case 7:
         script.emplace_back(Click{Command::ForwardTrace});
@@ -250,6 +247,14 @@ std::string_view nameOf(Command command) {
 }
 
 } // namespace
+
+int SurfaceItems() {
+    return static_cast<int>(SurfaceLabels().size());
+}
+
+int MediumItems() {
+    return static_cast<int>(MediumList().size());
+}
 
 std::vector<Action> DecodeScript(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);

@@ -26,6 +26,11 @@ struct PutText {
     std::string text; // UTF-8, as the box will hold it before Qt sees it
 };
 
+// The items of the drop-down lists as the main window fills them: the surface labels
+// (ComboBox1) and the media (ComboBox2).
+int SurfaceItems();
+int MediumItems();
+
 // Picks item `index` of a drop-down list; -1 selects nothing.
 struct PickItem {
     InputBox box; // ComboBox1 or ComboBox2

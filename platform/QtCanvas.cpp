@@ -11,11 +11,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-QRgb rgbOf(TColor color) {
+QRgb QRgbOf(TColor color) {
     return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
 }
+
+namespace {
 
 // QPainter measures arc angles in sixteenths of a degree, counter-clockwise from the
 // positive x axis, and reads them as the ellipse's parametric angle: the point at angle
@@ -80,7 +80,7 @@ void TQtCanvas::SetPenWidth(int width) {
 
 void TQtCanvas::preparePainter(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor::fromRgb(rgbOf(penColor_)));
+    QPen pen(QColor::fromRgb(QRgbOf(penColor_)));
     pen.setWidth(std::max(penWidth_, 1));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -148,7 +148,7 @@ void TQtCanvas::SetPixelBlock(int left, int top, int right, int bottom, TColor c
     if (firstColumn > lastColumn || firstRow > lastRow) {
         return;
     }
-    const QRgb value = rgbOf(color);
+    const QRgb value = QRgbOf(color);
     for (int y = firstRow; y <= lastRow; ++y) {
         auto* row = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
         std::fill(row + firstColumn, row + lastColumn + 1, value);

@@ -8,6 +8,9 @@
 
 class QPainter;
 
+// A colour as the bitmap's pixels hold it (opaque).
+QRgb QRgbOf(TColor color);
+
 // A canvas that draws on a bitmap held elsewhere (the image control's). Lines and arcs
 // go through QPainter without antialiasing, with round caps and joins; single pixels and
 // pixel blocks are written straight into the bitmap's memory.

@@ -11,10 +11,8 @@ scripts/deps.sh test
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DPARAXIAL_BUILD_TESTS=OFF \
     -DPARAXIAL_BUILD_BENCH=ON
 
-export QT_QPA_PLATFORM=offscreen
-runtime_dir="$(mktemp -d /tmp/paraxial-bench-XXXXXX)"
-trap 'rm -rf "$runtime_dir"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
+source scripts/lib.sh
+use_offscreen_runtime bench
 
 echo "== Commands =="
 build-bench/bench/bench_commands --benchmark_min_time=0.2

@@ -25,10 +25,8 @@ fi
 cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
 
 # Forms under test need a display: Qt's offscreen platform and a private runtime folder.
-export QT_QPA_PLATFORM=offscreen
-runtime_dir="$(mktemp -d /tmp/paraxial-fuzz-runtime-XXXXXX)"
-trap 'rm -rf "$runtime_dir"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
+source "$root/scripts/lib.sh"
+use_offscreen_runtime fuzz
 
 stat_of() { # stat_of NAME LOG: a value of libFuzzer's final statistics
     sed -n "s/^stat::$1: *//p" "$2" | tail -n 1

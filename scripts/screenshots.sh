@@ -9,9 +9,8 @@ build_dir="${1:-$root/build}"
 cmake -S "$root" -B "$build_dir" -G Ninja > /dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" --target paraxial_screenshot
 
-runtime_dir="$(mktemp -d /tmp/paraxial-screenshots-XXXXXX)"
-trap 'rm -rf "$runtime_dir"' EXIT
+source "$root/scripts/lib.sh"
+use_offscreen_runtime screenshots
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime_dir" \
-    "$build_dir/app/screenshot/paraxial_screenshot" "$root/docs/form1.png" "$root/docs/form2.png"
+"$build_dir/tools/screenshot/paraxial_screenshot" "$root/docs/form1.png" "$root/docs/form2.png"
 echo "Wrote $root/docs/form1.png and $root/docs/form2.png"

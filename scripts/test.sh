@@ -8,10 +8,8 @@ cd "$root"
 
 scripts/deps.sh test
 
-export QT_QPA_PLATFORM=offscreen
-runtime_dir="$(mktemp -d /tmp/paraxial-runtime-XXXXXX)"
-trap 'rm -rf "$runtime_dir"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
+source scripts/lib.sh
+use_offscreen_runtime test
 jobs="$(nproc)"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="

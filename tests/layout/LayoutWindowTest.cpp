@@ -1,47 +1,19 @@
 #include "layout/LayoutData.h"
 #include "layout/Unit2.h"
 #include "platform/Image.h"
+#include "platform/QtCanvas.h"
+#include "tests/support/FiveSurfaceLens.h"
+#include "tests/support/WidgetClick.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-QRgb rgbOf(TColor color) {
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
-// The lens that uses every way of placing a surface, with glass in two of its gaps.
-TLayoutData FiveSurfaceLens() {
-    TLayoutData record;
-    record.surfaceCount = 5;
-    const int radii[] = {150, 300, -120, -80, 90};
-    for (int k = 1; k <= 5; ++k) {
-        record.radius[k] = radii[k - 1];
-    }
-    const int distances[] = {30, 60, 15, 45};
-    const float indices[] = {1.5F, 1.0F, 1.62F, 1.0F};
-    for (int k = 1; k <= 4; ++k) {
-        record.distance[k] = distances[k - 1];
-        record.refractiveIndex[k] = indices[k - 1];
-    }
-    return record;
-}
-
-void Click(QWidget& widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QApplication::sendEvent(&widget, &release);
-}
 
 bool RowHasColor(const QImage& image, int y, QRgb color, int fromX, int toX) {
     for (int x = fromX; x <= toX; ++x) {
@@ -56,7 +28,7 @@ class LayoutWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         savedRecord_ = LayoutData;
-        LayoutData = FiveSurfaceLens();
+        LayoutData = FiveSurfaceLayout();
         form_ = std::make_unique<TForm2>();
     }
     void TearDown() override {
@@ -66,7 +38,7 @@ class LayoutWindow : public ::testing::Test {
 
     TForm2& form() { return *form_; }
     const QImage& picture() { return form_->Image1->Picture(); }
-    void clickImage() { Click(*form_->Image1, QPoint(500, 300)); }
+    void clickImage() { ClickWidget(*form_->Image1, QPoint(500, 300)); }
 
   private:
     TLayoutData savedRecord_;
@@ -97,17 +69,17 @@ TEST_F(LayoutWindow, ClickDrawsTheLensOnTheBitmap) {
     const QImage& image = picture();
 
     for (const int x : {0, 1, 300, 508, 1015, 1016}) {
-        EXPECT_EQ(image.pixel(x, 200), rgbOf(clMoneyGreen)) << "axis at x " << x;
+        EXPECT_EQ(image.pixel(x, 200), QRgbOf(clMoneyGreen)) << "axis at x " << x;
     }
     // Edge lines of the first glass element, from rim 110 to rim 90, top and bottom.
-    EXPECT_EQ(image.pixel(100, 50), rgbOf(clRed));
-    EXPECT_EQ(image.pixel(100, 350), rgbOf(clRed));
-    EXPECT_EQ(image.pixel(100, 351), rgbOf(clRed));
+    EXPECT_EQ(image.pixel(100, 50), QRgbOf(clRed));
+    EXPECT_EQ(image.pixel(100, 350), QRgbOf(clRed));
+    EXPECT_EQ(image.pixel(100, 351), QRgbOf(clRed));
     // The last surface, a left half from (290, 50) through its vertex at x 200 to (290, 350).
-    EXPECT_TRUE(RowHasColor(image, 120, rgbOf(clBlue), 195, 289));
-    EXPECT_FALSE(RowHasColor(image, 120, rgbOf(clBlue), 295, 390));
+    EXPECT_TRUE(RowHasColor(image, 120, QRgbOf(clBlue), 195, 289));
+    EXPECT_FALSE(RowHasColor(image, 120, QRgbOf(clBlue), 295, 390));
     // Nothing right of the last surface but the axis.
-    EXPECT_FALSE(RowHasColor(image, 100, rgbOf(clBlue), 400, 1016));
+    EXPECT_FALSE(RowHasColor(image, 100, QRgbOf(clBlue), 400, 1016));
     EXPECT_EQ(LayoutData.radius[2], 250);
 }
 
@@ -136,8 +108,8 @@ TEST_F(LayoutWindow, WipeWhitensRowsFortyToThreeHundredFiftyOneOnly) {
             }
         }
     }
-    EXPECT_EQ(after.pixel(500, 39), rgbOf(clRed));
-    EXPECT_EQ(after.pixel(500, 352), rgbOf(clRed));
+    EXPECT_EQ(after.pixel(500, 39), QRgbOf(clRed));
+    EXPECT_EQ(after.pixel(500, 352), QRgbOf(clRed));
 }
 
 // The wide edge lines on rows 50 and 350 reach rows 49 and 351; after a wipe no trace
@@ -146,7 +118,7 @@ TEST_F(LayoutWindow, WipeLeavesNothingOfTheDrawing) {
     const QImage blank = picture().copy();
     clickImage();
     const QImage drawn = picture().copy();
-    ASSERT_TRUE(RowHasColor(drawn, 351, rgbOf(clRed), 0, 1016));
+    ASSERT_TRUE(RowHasColor(drawn, 351, QRgbOf(clRed), 0, 1016));
 
     form().Button1->click();
     EXPECT_EQ(picture(), blank);
@@ -164,8 +136,8 @@ TEST_F(LayoutWindow, HidingAndShowingKeepsThePicture) {
     EXPECT_EQ(picture(), drawn);
     const QImage shown = form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), drawn.size());
-    EXPECT_EQ(shown.pixel(508, 200), rgbOf(clMoneyGreen));
-    EXPECT_EQ(shown.pixel(100, 50), rgbOf(clRed));
+    EXPECT_EQ(shown.pixel(508, 200), QRgbOf(clMoneyGreen));
+    EXPECT_EQ(shown.pixel(100, 50), QRgbOf(clRed));
 }
 
 TEST_F(LayoutWindow, ClosingOnlyHidesTheWindow) {
@@ -182,14 +154,7 @@ TEST_F(LayoutWindow, ClosingOnlyHidesTheWindow) {
 }
 
 TEST_F(LayoutWindow, PressOnTheImageWithReleaseOutsideDrawsNothing) {
-    const QPoint inside(500, 300);
-    const QPoint outside(500, 600);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(form().Image1, &press);
-    QApplication::sendEvent(form().Image1, &release);
+    ClickWidget(*form().Image1, QPoint(500, 300), QPoint(500, 600));
 
     EXPECT_EQ(picture().pixel(508, 200), qRgb(255, 255, 255));
 }

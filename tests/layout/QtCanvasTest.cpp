@@ -10,9 +10,6 @@
 
 namespace {
 
-QRgb rgbOf(TColor color) {
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-}
 const QRgb White = qRgb(255, 255, 255);
 
 struct LitArea {
@@ -129,7 +126,7 @@ TEST_F(QtCanvasOnBitmap, PenColourAndWidthApplyToLines) {
     canvas.MoveTo(20, 100);
     canvas.LineTo(200, 100);
 
-    EXPECT_EQ(bitmap.pixel(110, 100), rgbOf(clMoneyGreen));
+    EXPECT_EQ(bitmap.pixel(110, 100), QRgbOf(clMoneyGreen));
     const LitArea lit = LitPixels(bitmap);
     EXPECT_EQ(lit.maxY - lit.minY + 1, 3);
     EXPECT_NEAR(lit.minX, 20, 2);
@@ -141,7 +138,7 @@ TEST_F(QtCanvasOnBitmap, LinesFarOutsideTheBitmapAreCutAtItsEdges) {
     canvas.MoveTo(INT_MIN, 100);
     canvas.LineTo(INT_MAX, 100);
     for (int x = 0; x < bitmap.width(); ++x) {
-        ASSERT_EQ(bitmap.pixel(x, 100), rgbOf(clRed)) << "x " << x;
+        ASSERT_EQ(bitmap.pixel(x, 100), QRgbOf(clRed)) << "x " << x;
     }
 
     bitmap.fill(Qt::white);

@@ -1,6 +1,7 @@
 #include "layout/Renderer.h"
 #include "layout/LayoutData.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/FiveSurfaceLens.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,7 @@ TEST(Renderer, SymmetricLensGivesTheExactCalls) {
 }
 
 TEST(Renderer, EveryPlacementRowGivesTheExactCallsAndStoresTheLimitedRadius) {
-    TLayoutData record =
-        Lens({150, 300, -120, -80, 90}, {{30, 1.5F}, {60, 1.0F}, {15, 1.62F}, {45, 1.0F}});
+    TLayoutData record = FiveSurfaceLayout();
     const Calls expected = Concat({SurfacePen,
                                    {Call::Arc(50, 50, 170, 350, 110, 50, 110, 350),
                                     Call::Arc(80, 50, 100, 350, 90, 50, 90, 350)},

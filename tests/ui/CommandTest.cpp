@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "layout/LayoutData.h"
+#include "tests/support/FiveSurfaceLens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,10 +37,10 @@ TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
 
     for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
                                  form().Edit5, form().Edit6, form().Edit7}) {
-        EXPECT_EQ(text(box), "") << box->objectName().toStdString();
+        EXPECT_EQ(TextOf(*box), "") << box->objectName().toStdString();
     }
-    EXPECT_EQ(text(form().ComboBox1), "");
-    EXPECT_EQ(text(form().ComboBox2), "");
+    EXPECT_EQ(TextOf(*form().ComboBox1), "");
+    EXPECT_EQ(TextOf(*form().ComboBox2), "");
     EXPECT_EQ(form().ComboBox1->count(), 20);
     EXPECT_EQ(form().ComboBox2->count(), 277);
     for (int col = 0; col < 4; ++col) {
@@ -62,11 +63,11 @@ TEST_F(MainWindowTest, ButtonsRunTheirCommandsOnTheTable) {
     EXPECT_EQ(table().GetCells(1, 2), "-120");
 
     form().Button1->click();
-    EXPECT_EQ(text(form().Edit1), "75.6910171508789");
-    EXPECT_EQ(text(form().Edit3), "-2.66822814941406");
+    EXPECT_EQ(TextOf(*form().Edit1), "75.6910171508789");
+    EXPECT_EQ(TextOf(*form().Edit3), "-2.66822814941406");
     form().Button2->click();
-    EXPECT_EQ(text(form().Edit2), "-77.0251312255859");
-    EXPECT_EQ(text(form().Edit4), "1.33411407470703");
+    EXPECT_EQ(TextOf(*form().Edit2), "-77.0251312255859");
+    EXPECT_EQ(TextOf(*form().Edit4), "1.33411407470703");
     // A result wider than its box shows from its sign on.
     EXPECT_EQ(form().Edit2->cursorPosition(), 0);
 
@@ -75,6 +76,18 @@ TEST_F(MainWindowTest, ButtonsRunTheirCommandsOnTheTable) {
     EXPECT_EQ(LayoutData.radius[1], 60);
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(MainWindowTest, TheExampleLensTypedInFillsTheRecordTheLayoutTestsDraw) {
+    setText(form().Edit5, "5");
+    for (const TypedSurface& surface : FiveSurfaceLens) {
+        enterSurface(surface.label, surface.radius, surface.distance, surface.medium);
+    }
+    // The reverse trace turns the table end for end, the layout command turns it back.
+    form().Button2->click();
+    form().BitBtn1->click();
+    EXPECT_TRUE(reported().empty());
+    EXPECT_EQ(LayoutData, FiveSurfaceLayout());
 }
 
 TEST_F(MainWindowTest, ExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
@@ -93,7 +106,7 @@ TEST_F(MainWindowTest, ExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
     EXPECT_TRUE(laterEventRan);
     EXPECT_TRUE(windowStayedOpen);
     EXPECT_EQ(reported(), std::vector<std::string>{"'abc' is not a valid floating point value"});
-    EXPECT_EQ(text(form().Edit1), "");
+    EXPECT_EQ(TextOf(*form().Edit1), "");
 }
 
 TEST_F(MainWindowTest, ExitButtonEndsTheMessageLoopWithBothWindows) {
@@ -127,14 +140,14 @@ TEST_F(MainWindowTest, TypedInputRunsTheTraceAndARefusedCountChangesNothing) {
     enterSurface("第二面", "-40", "3", "O_BAH10");
     enterSurface("第三面", "-150", "", "");
     form().Button1->click();
-    EXPECT_EQ(text(form().Edit1), "85.9313125610352");
-    EXPECT_EQ(text(form().Edit3), "-6.12210845947266");
+    EXPECT_EQ(TextOf(*form().Edit1), "85.9313125610352");
+    EXPECT_EQ(TextOf(*form().Edit3), "-6.12210845947266");
 
     setText(form().Edit5, "21");
     form().Button2->click();
     EXPECT_EQ(reported(), std::vector<std::string>{"面數必須在 2 到 20 之間"});
     EXPECT_EQ(table().GetCells(1, 1), "50");
-    EXPECT_EQ(text(form().Edit2), "");
+    EXPECT_EQ(TextOf(*form().Edit2), "");
 }
 
 // A reversal that fails on a lower row, and a layout command that fails after its
@@ -151,7 +164,7 @@ TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
     EXPECT_EQ(reported().back(), "'8mm' is not a valid floating point value");
     EXPECT_EQ(table().GetCells(1, 1), "50");
     EXPECT_EQ(table().GetCells(1, 3), "-150");
-    EXPECT_EQ(text(form().Edit2), "earlier");
+    EXPECT_EQ(TextOf(*form().Edit2), "earlier");
 
     table().SetCells(2, 1, "8");
     // Moves down as text in the reversal, then is beyond single precision for the record.
@@ -185,7 +198,7 @@ TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) 
         EXPECT_EQ(table().GetCells(1, 2), "-120");
     }
     EXPECT_EQ(reported().size(), 3U);
-    EXPECT_EQ(text(form().Edit2), "earlier");
+    EXPECT_EQ(TextOf(*form().Edit2), "earlier");
     EXPECT_TRUE(LayoutData == before);
     EXPECT_FALSE(Form2->isVisible());
 }

@@ -4,8 +4,9 @@
 #include "app/Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
+#include "platform/ControlText.h"
+#include "tests/support/MainWindowInput.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
@@ -35,23 +36,14 @@ class MainWindowTest : public ::testing::Test {
     // The texts the message boxes would have shown.
     [[nodiscard]] const std::vector<std::string>& shown() const { return shown_; }
 
-    static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
-    static std::string text(const QComboBox* box) { return box->currentText().toStdString(); }
     static void setText(QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
-    }
-    static void setText(QComboBox* box, const std::string& text) {
-        box->setEditText(QString::fromStdString(text));
     }
 
     // Enters one surface through the boxes and the "加入" button.
     static void enterSurface(const std::string& label, const std::string& radius,
                              const std::string& distance, const std::string& medium) {
-        setText(form().ComboBox1, label);
-        setText(form().Edit6, radius);
-        setText(form().Edit7, distance);
-        setText(form().ComboBox2, medium);
-        form().Button5->click();
+        EnterSurfaceThroughWindow(form(), label, radius, distance, medium);
     }
 
     // Runs the program's message loop (showing the main window) with `start` queued as

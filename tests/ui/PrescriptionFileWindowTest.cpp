@@ -69,7 +69,7 @@ class PrescriptionFileWindowTest : public MainWindowTest {
         }
         for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
                                      form().Edit5, form().Edit6, form().Edit7}) {
-            state.texts.push_back(text(box));
+            state.texts.push_back(TextOf(*box));
         }
         state.texts.push_back(table().toolTip().toStdString());
         return state;
@@ -81,7 +81,8 @@ class PrescriptionFileWindowTest : public MainWindowTest {
     }
 
     static std::vector<std::string> results() {
-        return {text(form().Edit1), text(form().Edit3), text(form().Edit2), text(form().Edit4)};
+        return {TextOf(*form().Edit1), TextOf(*form().Edit3), TextOf(*form().Edit2),
+                TextOf(*form().Edit4)};
     }
 
     QTemporaryDir folder_;
@@ -111,7 +112,7 @@ TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayo
 
     files().OpenFile(pathOf("singlet.csv"));
 
-    EXPECT_EQ(text(form().Edit5), "2");
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
     EXPECT_EQ(RowsOf(table(), 2),
               (std::vector<SurfaceRow>{{"60", "6", "1.516330"}, {"-120", "", ""}}));
     EXPECT_EQ(table().GetCells(0, 1), "1");
@@ -122,9 +123,9 @@ TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayo
         }
     }
     for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4}) {
-        EXPECT_EQ(text(box), "");
+        EXPECT_EQ(TextOf(*box), "");
     }
-    EXPECT_EQ(text(form().Edit6), "box Edit6");
+    EXPECT_EQ(TextOf(*form().Edit6), "box Edit6");
     EXPECT_EQ(LayoutData.radius, radius);
     EXPECT_EQ(LayoutData.surfaceCount, 7);
     EXPECT_NE(table().toolTip().indexOf(pathOf("singlet.csv")), -1);
@@ -229,7 +230,7 @@ TEST_F(PrescriptionFileWindowTest, DroppingACsvFileOpensIt) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop({10, 10}, Qt::CopyAction, csv.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form(), &drop);
-    EXPECT_EQ(text(form().Edit5), "2");
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
     EXPECT_EQ(table().GetCells(1, 2), "-120");
     EXPECT_TRUE(form().acceptDrops());
 }

@@ -94,12 +94,12 @@ TEST_F(MainWindowTest, WindowHasItsCaptionBoundsAndSkyBlueBackground) {
 TEST_F(MainWindowTest, BoxesStartEmptyWithTheirItems) {
     for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
                                  form().Edit5, form().Edit6, form().Edit7}) {
-        EXPECT_EQ(text(box), "") << box->objectName().toStdString();
+        EXPECT_EQ(TextOf(*box), "") << box->objectName().toStdString();
     }
     const TComboBox* surfaces = form().ComboBox1;
     const TComboBox* media = form().ComboBox2;
     for (const TComboBox* box : {surfaces, media}) {
-        EXPECT_EQ(text(box), "");
+        EXPECT_EQ(TextOf(*box), "");
         EXPECT_EQ(box->currentIndex(), -1);
         EXPECT_TRUE(box->isEditable());
     }

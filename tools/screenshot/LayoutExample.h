@@ -3,10 +3,6 @@
 class TForm1;
 class TForm2;
 
-// Types one surface into the main window's boxes and presses "加入".
-void EnterSurfaceThroughWindow(TForm1& form1, const char* label, const char* radius,
-                               const char* distance, const char* medium);
-
 // Enters, through the main window's controls, the five-surface lens whose layout uses
 // every way of placing a surface (a limited radius, glass and air gaps), traces it
 // backwards, hands it to the layout window and draws it there on a wiped band.

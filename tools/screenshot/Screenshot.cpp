@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
+#include "tests/support/MainWindowInput.h"
 
 #include <QApplication>
 #include <QPixmap>

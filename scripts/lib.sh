@@ -1,0 +1,11 @@
+# Shared by the scripts, which source it: source "$root/scripts/lib.sh".
+
+# Qt's offscreen platform and a private runtime folder /tmp/paraxial-NAME-runtime-XXXXXX
+# for the rest of the script, removed when it exits; runtime_dir names the folder.
+# Usage: use_offscreen_runtime NAME
+use_offscreen_runtime() {
+    runtime_dir="$(mktemp -d "/tmp/paraxial-$1-runtime-XXXXXX")"
+    trap 'rm -rf "$runtime_dir"' EXIT
+    export QT_QPA_PLATFORM=offscreen
+    export XDG_RUNTIME_DIR="$runtime_dir"
+}
