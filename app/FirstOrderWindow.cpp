@@ -27,9 +27,10 @@ FirstOrderResult tableDataOf(const TForm1& main) {
 TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
     : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
     openAction_->setShortcut(QKeySequence("Ctrl+I"));
-    connect(openAction_, &QAction::triggered, this, [this] { RunGuarded([this] { Open(); }); });
+    connect(openAction_, &QAction::triggered, this,
+            [this] { RunGuarded([this] { Open(); }, "第一階資料 / first-order data"); });
     connect(&main_, &TForm1::CommandRun, this, [this](MainCommand command) {
-        RunGuarded([this, command] { afterCommand(command); });
+        RunGuarded([this, command] { afterCommand(command); }, "第一階資料 / first-order data");
     });
 }
 

@@ -132,9 +132,9 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     layout->addWidget(Messages);
     layout->addWidget(sides, 1);
 
-    BindClick(Button1, &TFirstOrderForm::Button1Click);
-    BindClick(Button2, &TFirstOrderForm::Button2Click);
-    BindClick(Button3, &TFirstOrderForm::Button3Click);
+    BindClick(Button1, &TFirstOrderForm::Button1Click, "export PNG");
+    BindClick(Button2, &TFirstOrderForm::Button2Click, "export SVG");
+    BindClick(Button3, &TFirstOrderForm::Button3Click, "copy data");
 }
 
 void TFirstOrderForm::ShowReport(const FirstOrderReport& report, std::optional<LensScene> scene) {
