@@ -40,7 +40,7 @@ void TFirstOrderWindow::Open() {
     if (!window_) {
         window_ = std::make_unique<TFirstOrderForm>();
     }
-    refresh();
+    refresh(tableDataOf(main_));
     window_->Show();
 }
 
@@ -48,12 +48,11 @@ void TFirstOrderWindow::afterCommand(MainCommand command) {
     const FirstOrderResult table = tableDataOf(main_);
     comparison_.AfterCommand(command, table, seedTextsOf(main_));
     if (window_ && window_->isVisible()) {
-        refresh();
+        refresh(table);
     }
 }
 
-void TFirstOrderWindow::refresh() {
-    const FirstOrderResult table = tableDataOf(main_);
+void TFirstOrderWindow::refresh(const FirstOrderResult& table) {
     std::optional<LensScene> scene;
     if (table.data && !table.data->error) {
         scene = BuildLensScene(*table.data);

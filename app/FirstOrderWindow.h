@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct FirstOrderResult;
 class QAction;
 class TFirstOrderForm;
 class TForm1;
@@ -39,7 +40,7 @@ class TFirstOrderWindow : public QObject {
 
   private:
     void afterCommand(MainCommand command);
-    void refresh();
+    void refresh(const FirstOrderResult& table);
 
     TForm1& main_;
     SeedComparison comparison_;

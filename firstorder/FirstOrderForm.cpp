@@ -33,6 +33,7 @@ QTableWidget* makeTable(const QStringList& titles, QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 
@@ -91,7 +92,7 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     setWindowTitle("第一階資料 (First-order data)");
     // Only the main window ends the program when it closes, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(1060, 680);
+    resize(1100, 800);
 
     Messages = new QLabel(this);
     Messages->setWordWrap(true);
@@ -110,10 +111,8 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     Button2 = new QPushButton("匯出 SVG… (Export SVG)", this);
     Button3 = new QPushButton("複製資料 (Copy data)", this);
 
-    auto* data = new QSplitter(Qt::Vertical, this);
-    data->addWidget(Quantities);
-    data->addWidget(SeedResults);
-    data->addWidget(Surfaces);
+    // The drawing across the top, the data below: the quantities beside the main
+    // window's results over the per-surface table.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
@@ -124,13 +123,20 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     drawingLayout->setContentsMargins(0, 0, 0, 0);
     drawingLayout->addWidget(Drawing, 1);
     drawingLayout->addLayout(buttons);
-    auto* sides = new QSplitter(Qt::Horizontal, this);
-    sides->addWidget(data);
-    sides->addWidget(drawingSide);
-    sides->setStretchFactor(1, 1);
+    auto* comparisonAndSurfaces = new QSplitter(Qt::Vertical, this);
+    comparisonAndSurfaces->addWidget(SeedResults);
+    comparisonAndSurfaces->addWidget(Surfaces);
+    auto* data = new QSplitter(Qt::Horizontal, this);
+    data->addWidget(Quantities);
+    data->addWidget(comparisonAndSurfaces);
+    data->setSizes({460, 640});
+    auto* parts = new QSplitter(Qt::Vertical, this);
+    parts->addWidget(drawingSide);
+    parts->addWidget(data);
+    parts->setSizes({330, 430});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Messages);
-    layout->addWidget(sides, 1);
+    layout->addWidget(parts, 1);
 
     BindClick(Button1, &TFirstOrderForm::Button1Click, "export PNG");
     BindClick(Button2, &TFirstOrderForm::Button2Click, "export SVG");

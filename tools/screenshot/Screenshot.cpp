@@ -1,11 +1,14 @@
-// Writes pictures of both windows as the program builds them: the main window with the
-// biconvex singlet entered and traced both ways, and the layout window with the
-// five-surface lens entered through the main window and drawn.
-// Usage: paraxial_screenshot FORM1.png FORM2.png (run with QT_QPA_PLATFORM=offscreen).
+// Writes pictures of the windows as the program builds them: the main window with the
+// biconvex singlet entered and traced both ways, the first-order window beside it, and
+// the layout window with the five-surface lens entered through the main window and drawn.
+// Usage: paraxial_screenshot FORM1.png FORM2.png [FIRSTORDER.png]
+// (run with QT_QPA_PLATFORM=offscreen).
 
 #include "LayoutExample.h"
+#include "app/FirstOrderWindow.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "firstorder/FirstOrderForm.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
 #include "tests/support/MainWindowInput.h"
@@ -38,8 +41,8 @@ bool save(QWidget& window, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FORM1.png FORM2.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FORM1.png FORM2.png [FIRSTORDER.png]\n", argv[0]);
         return 2;
     }
     const QApplication qtApplication(argc, argv);
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
     Form1->Show();
     enterWorkedSinglet();
     bool saved = save(*Form1, argv[1]);
+    if (argc == 4) {
+        TFirstOrderWindow& firstOrder = TFirstOrderWindow::Of(*Form1);
+        firstOrder.Open();
+        saved = saved && save(*firstOrder.Window(), argv[3]);
+        firstOrder.Window()->hide();
+    }
     DrawFiveSurfaceLayout(*Form1, *Form2);
     saved = saved && save(*Form2, argv[2]);
     return saved && !failed ? 0 : 1;
