@@ -1,6 +1,8 @@
-// Benchmarks of the commands on the real forms (offscreen), each beside a baseline
-// measured in the same run.
-#include "RatioReporter.h"
+// Benchmarks of the commands, each beside a baseline measured in the same run: first the
+// commands' own work on the real forms, hidden (offscreen), then one case of every
+// command pressed through its button with both windows shown, the repaint it causes
+// included, beside one full repaint of its window.
+#include "BenchCase.h"
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
@@ -12,10 +14,12 @@
 #include "platform/Application.h"
 #include "platform/TextConvert.h"
 #include "prescription/PrescriptionTable.h"
+#include "tests/support/WidgetClick.h"
 #include "trace/TraceCommands.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -55,87 +59,139 @@ TCellGrid& table() {
     return *Form1->sg1;
 }
 
-void BM_ParseOnly(benchmark::State& state) {
+void enterLensIntoTheTable() {
     enterTwentySurfaces(table());
-    const auto cells = cellsReadByTrace();
-    for (auto _ : state) {
-        for (const auto& [col, row] : cells) {
-            benchmark::DoNotOptimize(StrToFloat(table().GetCells(col, row)));
-        }
-    }
 }
-BENCHMARK(BM_ParseOnly);
 
-void BM_ForwardTrace(benchmark::State& state) {
+// The baseline of the wipe: the same band filled white by Qt's own painter.
+void fillBand() {
+    static QImage image = [] {
+        QImage black(1017, 473, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }();
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 40, 1017, 312), Qt::white);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The work of the commands on the forms, which are not shown.
+std::vector<BenchCase> commandCases() {
+    static const auto cells = cellsReadByTrace();
+    return {
+        {"BM_ParseOnly",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             for (const auto& [col, row] : cells) {
+                 benchmark::DoNotOptimize(StrToFloat(table().GetCells(col, row)));
+             }
+         }},
+        {"BM_ForwardTrace",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(RunForwardTrace(table(), "20")); }},
+        {"BM_ReverseTrace",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(RunReverseTrace(table(), "20")); }},
+        {"BM_SurfaceEntry",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             EnterSurface({"20", "第五面", "25.4", "3", "O_BAH10"}, table());
+         }},
+        {"BM_LayoutAndRender",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             FillLayoutRecord(table(), "20", LayoutData);
+             DrawLens(LayoutData, Form2->Image1->Canvas());
+         }},
+        {"BM_Wipe", {}, {}, [] { WipeDrawingBand(Form2->Image1->Canvas(), 1017); }},
+        {"BM_BandFill", {}, {}, fillBand},
+    };
+}
+
+void setText(QLineEdit* box, const char* text) {
+    box->setText(QString::fromUtf8(text));
+}
+
+// Both windows on the screen, the lens in the table and the boxes filled, painted.
+void showWindowsWithTheLens() {
+    Form1->Show();
+    Form2->Show();
     enterTwentySurfaces(table());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RunForwardTrace(table(), "20"));
-    }
+    setText(Form1->Edit5, "20");
+    Form1->ComboBox1->setEditText(QStringLiteral("第五面"));
+    setText(Form1->Edit6, "25.4");
+    setText(Form1->Edit7, "3");
+    Form1->ComboBox2->setEditText(QStringLiteral("O_BAH10"));
+    QCoreApplication::processEvents();
 }
-BENCHMARK(BM_ForwardTrace);
 
-void BM_ReverseTrace(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RunReverseTrace(table(), "20"));
-    }
+// Lets the windows paint what the command changed, as the message loop does after it.
+void repaint() {
+    QCoreApplication::processEvents();
 }
-BENCHMARK(BM_ReverseTrace);
 
-void BM_SurfaceEntry(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    const SurfaceEntryInput input{"20", "第五面", "25.4", "3", "O_BAH10"};
-    for (auto _ : state) {
-        EnterSurface(input, table());
-    }
+std::function<void()> press(QAbstractButton* button) {
+    return [button] {
+        button->click();
+        repaint();
+    };
 }
-BENCHMARK(BM_SurfaceEntry);
 
-void BM_LayoutAndRender(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        FillLayoutRecord(table(), "20", LayoutData);
-        DrawLens(LayoutData, Form2->Image1->Canvas());
-    }
+// Every command pressed with both windows shown.
+std::vector<BenchCase> shownWindowCases() {
+    return {
+        {"Shown_RepaintMain", showWindowsWithTheLens, {}, [] { Form1->repaint(); }},
+        {"Shown_ForwardTrace", showWindowsWithTheLens, {}, press(Form1->Button1)},
+        {"Shown_ReverseTrace", showWindowsWithTheLens, {}, press(Form1->Button2)},
+        {"Shown_SurfaceEntry", showWindowsWithTheLens, {}, press(Form1->Button5)},
+        {"Shown_Layout", showWindowsWithTheLens, {}, press(Form1->BitBtn1)},
+        {"Shown_Clear", showWindowsWithTheLens, showWindowsWithTheLens, press(Form1->Button3)},
+        {"Shown_RepaintLayout", showWindowsWithTheLens, {}, [] { Form2->repaint(); }},
+        {"Shown_Draw",
+         showWindowsWithTheLens,
+         {},
+         [] {
+             ClickWidget(*Form2->Image1, QPoint(500, 200));
+             repaint();
+         }},
+        {"Shown_Wipe", showWindowsWithTheLens, {}, press(Form2->Button1)},
+        // Last: it closes the main window, which each preparation shows again.
+        {"Shown_Exit", showWindowsWithTheLens, showWindowsWithTheLens, press(Form1->Button4)},
+    };
 }
-BENCHMARK(BM_LayoutAndRender);
-
-void BM_Wipe(benchmark::State& state) {
-    for (auto _ : state) {
-        WipeDrawingBand(Form2->Image1->Canvas(), 1017);
-    }
-}
-BENCHMARK(BM_Wipe);
-
-void BM_BandFill(benchmark::State& state) {
-    QImage image(1017, 473, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRect(0, 40, 1017, 311), Qt::white);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_BandFill);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
     TApplication application;
     CreateProgramForms(application);
 
-    RatioReporter reporter({
-        {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
-        {"BM_ReverseTrace", "BM_ParseOnly", 0},
-        {"BM_SurfaceEntry", "BM_ParseOnly", 0},
-        {"BM_LayoutAndRender", "BM_ParseOnly", 0},
-        {"BM_Wipe", "BM_BandFill", 3.0},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<BenchCase> cases = commandCases();
+    for (BenchCase& shown : shownWindowCases()) {
+        cases.push_back(std::move(shown));
+    }
+    return RunBenchCases(argc, argv, cases,
+                         {
+                             {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
+                             {"BM_ReverseTrace", "BM_ParseOnly", 0},
+                             {"BM_SurfaceEntry", "BM_ParseOnly", 0},
+                             {"BM_LayoutAndRender", "BM_ParseOnly", 0},
+                             {"BM_Wipe", "BM_BandFill", 3.0},
+                             {"Shown_ForwardTrace", "Shown_RepaintMain", 0},
+                             {"Shown_ReverseTrace", "Shown_RepaintMain", 0},
+                             {"Shown_SurfaceEntry", "Shown_RepaintMain", 0},
+                             {"Shown_Layout", "Shown_RepaintMain", 0},
+                             {"Shown_Clear", "Shown_RepaintMain", 0},
+                             {"Shown_Exit", "Shown_RepaintMain", 0},
+                             {"Shown_Draw", "Shown_RepaintLayout", 0},
+                             {"Shown_Wipe", "Shown_RepaintLayout", 0},
+                         });
 }
