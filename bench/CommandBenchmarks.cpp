@@ -4,9 +4,13 @@
 // included, beside one full repaint of its window.
 #include "BenchCase.h"
 
+#include "app/FirstOrderWindow.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "entry/SurfaceEntry.h"
+#include "firstorder/FirstOrderForm.h"
+#include "firstorder/LensPainter.h"
+#include "firstorder/LensScene.h"
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Renderer.h"
@@ -15,6 +19,7 @@
 #include "platform/TextConvert.h"
 #include "prescription/PrescriptionTable.h"
 #include "tests/support/WidgetClick.h"
+#include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
 #include <QApplication>
@@ -76,6 +81,15 @@ void fillBand() {
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// The drawing to scale painted antialiased at the export size.
+void paintFirstOrderScene() {
+    static const LensScene scene = BuildLensScene(*ComputeFirstOrder(table(), "20").data).value();
+    static QImage image(800, 360, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    PaintLensScene(painter, scene, QRectF(image.rect()));
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // The work of the commands on the forms, which are not shown.
 std::vector<BenchCase> commandCases() {
     static const auto cells = cellsReadByTrace();
@@ -96,6 +110,23 @@ std::vector<BenchCase> commandCases() {
          enterLensIntoTheTable,
          {},
          [] { benchmark::DoNotOptimize(RunReverseTrace(table(), "20")); }},
+        // The first-order data alone: the table read and traced in extended precision.
+        {"BM_FirstOrderData",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(ComputeFirstOrder(table(), "20")); }},
+        // What the open first-order window does after a command of the main window: the
+        // data, the comparison with the result boxes, the report, the drawing's geometry
+        // and the window's tables (painting follows later, in the event loop).
+        {"BM_FirstOrderUpdate",
+         [] {
+             enterLensIntoTheTable();
+             Form1->Edit5->setText("20");
+             TFirstOrderWindow::Of(*Form1).Open();
+         },
+         {},
+         [] { emit Form1->CommandRun(MainCommand::ForwardTrace); }},
+        {"BM_FirstOrderPaint", enterLensIntoTheTable, {}, paintFirstOrderScene},
         {"BM_SurfaceEntry",
          enterLensIntoTheTable,
          {},
@@ -118,10 +149,17 @@ void setText(QLineEdit* box, const char* text) {
     box->setText(QString::fromUtf8(text));
 }
 
-// Both windows on the screen, the lens in the table and the boxes filled, painted.
+// Both windows on the screen, the lens in the table and the boxes filled, painted. The
+// first-order window is closed, as it is until the user opens it.
 void showWindowsWithTheLens() {
-    Form1->Show();
-    Form2->Show();
+    if (QWidget* firstOrder = TFirstOrderWindow::Of(*Form1).Window()) {
+        firstOrder->hide();
+    }
+    for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+        if (!form->isVisible()) {
+            form->Show();
+        }
+    }
     enterTwentySurfaces(table());
     setText(Form1->Edit5, "20");
     Form1->ComboBox1->setEditText(QStringLiteral("第五面"));
@@ -184,6 +222,9 @@ int main(int argc, char** argv) {
                              {"BM_ReverseTrace", "BM_ParseOnly", 0},
                              {"BM_SurfaceEntry", "BM_ParseOnly", 0},
                              {"BM_LayoutAndRender", "BM_ParseOnly", 0},
+                             {"BM_FirstOrderData", "BM_ForwardTrace", 0},
+                             {"BM_FirstOrderUpdate", "BM_ForwardTrace", 0},
+                             {"BM_FirstOrderPaint", "BM_ForwardTrace", 0},
                              {"BM_Wipe", "BM_BandFill", 3.0},
                              {"Shown_ForwardTrace", "Shown_RepaintMain", 0},
                              {"Shown_ReverseTrace", "Shown_RepaintMain", 0},
