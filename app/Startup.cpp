@@ -1,11 +1,16 @@
 #include "Startup.h"
 
+#include "CommandLine.h"
+#include "PrescriptionFileActions.h"
 #include "Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <iostream>
 
 void CreateProgramForms(TApplication& application) {
     application.Initialize();
@@ -15,9 +20,18 @@ void CreateProgramForms(TApplication& application) {
 
 int RunProgram(int& argc, char** argv) {
     const QApplication qtApplication(argc, argv);
+    const WindowArguments arguments = ParseWindowArguments(argc, argv);
+    if (arguments.usageError) {
+        ReportUsageError(std::cerr, *arguments.usageError);
+        return ExitUsage;
+    }
     TApplication application;
     try {
         CreateProgramForms(application);
+        if (arguments.file) {
+            TPrescriptionFiles::Of(*Form1).OpenWhenShown(
+                QFile::decodeName(arguments.file->c_str()));
+        }
         application.Run();
     } catch (const Exception& exception) {
         application.ShowException(exception);

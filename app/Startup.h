@@ -7,6 +7,7 @@ class TApplication;
 void CreateProgramForms(TApplication& application);
 
 // The whole program: creates the windows and runs the message loop until the main
-// window closes. An exception that escapes is shown by the application object.
-// Always returns 0.
+// window closes, with the FILE of the arguments opened once the window is up. An
+// exception that escapes is shown by the application object. Returns 0, or 2 when the
+// arguments left after Qt's own are not understood.
 int RunProgram(int& argc, char** argv);

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "MainContextMenu.h"
+#include "PrescriptionFileActions.h"
 #include "entry/GlassCatalog.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
@@ -45,6 +47,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BindClick(Button5, &TForm1::Button5Click);
     BindClick(BitBtn1, &TForm1::BitBtn1Click);
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
+    TPrescriptionFiles::Install(*this);
+    InstallMainContextMenu(*this);
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {

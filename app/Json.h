@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A JSON value built in memory and written as compact text: null, true/false, numbers
+// (doubles, written in their shortest exact form; a non-finite one as null), strings
+// (UTF-8, escaped as JSON requires), arrays and objects whose members keep the order in
+// which they were added.
+class JsonValue {
+  public:
+    using Array = std::vector<JsonValue>;
+    using Object = std::vector<std::pair<std::string, JsonValue>>;
+
+    JsonValue(std::nullptr_t) : value_(nullptr) {}
+    JsonValue(bool value) : value_(value) {}
+    JsonValue(double value) : value_(value) {}
+    JsonValue(int value) : value_(static_cast<double>(value)) {}
+    JsonValue(std::string value) : value_(std::move(value)) {}
+    JsonValue(const char* value) : value_(std::string(value)) {}
+    JsonValue(Array value) : value_(std::move(value)) {}
+    JsonValue(Object value) : value_(std::move(value)) {}
+
+    [[nodiscard]] std::string Text() const;
+
+  private:
+    void writeTo(std::string& out) const;
+
+    std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_;
+};
+
+// `text` as a JSON string literal, quotes included.
+std::string JsonString(const std::string& text);

@@ -1,0 +1,147 @@
+#include "PrescriptionFileActions.h"
+
+#include "Unit1.h"
+#include "entry/PrescriptionFileTable.h"
+#include "platform/EventGuard.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("CSV (*.csv)");
+
+std::filesystem::path fileSystemPath(const QString& path) {
+    return {QFile::encodeName(path).toStdString()};
+}
+
+std::string shownName(const QString& path) {
+    return QFileInfo(path).fileName().toStdString();
+}
+
+// The one local .csv file that a drag carries, or none.
+std::optional<QString> droppedPrescription(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return url.toLocalFile();
+}
+
+} // namespace
+
+TPrescriptionFiles::TPrescriptionFiles(TForm1& form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("prescriptionFiles"));
+}
+
+void TPrescriptionFiles::Install(TForm1& form) {
+    auto* files = new TPrescriptionFiles(form);
+    form.setAcceptDrops(true);
+    form.installEventFilter(files);
+}
+
+TPrescriptionFiles& TPrescriptionFiles::Of(TForm1& form) {
+    return *form.findChild<TPrescriptionFiles*>(QStringLiteral("prescriptionFiles"),
+                                                Qt::FindDirectChildrenOnly);
+}
+
+void TPrescriptionFiles::Open() {
+    const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("開啟 (Open)"),
+                                                      dialogFolder(), FileFilter);
+    if (!path.isEmpty()) {
+        OpenFile(path);
+    }
+}
+
+void TPrescriptionFiles::Save() {
+    if (currentFile_.isEmpty()) {
+        SaveAs();
+    } else {
+        SaveFile(currentFile_);
+    }
+}
+
+void TPrescriptionFiles::SaveAs() {
+    QFileDialog dialog(&form_, QStringLiteral("另存新檔 (Save As)"), dialogFolder(), FileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (!currentFile_.isEmpty()) {
+        dialog.selectFile(currentFile_);
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        SaveFile(dialog.selectedFiles().front());
+    }
+}
+
+void TPrescriptionFiles::OpenFile(const QString& path) {
+    const std::vector<SurfaceTexts> surfaces =
+        LoadPrescriptionFile(fileSystemPath(path), shownName(path));
+    const std::string countText = ApplyPrescription(surfaces, *form_.sg1);
+    form_.Edit5->setText(QString::fromStdString(countText));
+    for (QLineEdit* result : {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4}) {
+        result->setText(QString());
+    }
+    remember(path);
+}
+
+void TPrescriptionFiles::SaveFile(const QString& path) {
+    SavePrescriptionFile(fileSystemPath(path), shownName(path), *form_.sg1,
+                         form_.Edit5->text().toStdString());
+    remember(path);
+}
+
+void TPrescriptionFiles::OpenWhenShown(const QString& path) {
+    QTimer::singleShot(0, this, [this, path] { RunGuarded([this, &path] { OpenFile(path); }); });
+}
+
+bool TPrescriptionFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &form_) {
+        return false;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedPrescription(drag->mimeData())) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (const auto path = droppedPrescription(drop->mimeData())) {
+            drop->acceptProposedAction();
+            RunGuarded([this, &path] { OpenFile(*path); });
+            return true;
+        }
+    }
+    return false;
+}
+
+void TPrescriptionFiles::remember(const QString& path) {
+    currentFile_ = QFileInfo(path).absoluteFilePath();
+    if (!tableToolTip_) {
+        tableToolTip_ = form_.sg1->toolTip();
+    }
+    const QString fileLine =
+        QStringLiteral("檔案 (file): ") + QDir::toNativeSeparators(currentFile_);
+    form_.sg1->setToolTip(tableToolTip_->isEmpty() ? fileLine
+                                                   : *tableToolTip_ + QLatin1Char('\n') + fileLine);
+}
+
+QString TPrescriptionFiles::dialogFolder() const {
+    return currentFile_.isEmpty() ? QDir::currentPath() : QFileInfo(currentFile_).absolutePath();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QEvent;
+class TForm1;
+
+// Opening and saving prescription files in the main window, and opening a .csv file
+// dropped on it. Lives as a child of the form; it remembers the file last opened or
+// saved, which "儲存" saves to again and the table's tooltip shows.
+class TPrescriptionFiles : public QObject {
+    Q_OBJECT
+
+  public:
+    // Attaches the file actions to `form`: dropping a file on it opens the file.
+    static void Install(TForm1& form);
+    static TPrescriptionFiles& Of(TForm1& form);
+
+    // Each asks for a file with the file dialog (shown only for *.csv files) and
+    // opens or saves it; "Save" asks only when no file has been opened or saved yet.
+    void Open();
+    void Save();
+    void SaveAs();
+
+    // Reads the whole file first; only a file that parses completely changes the
+    // window: "輸入面數", the table's surface rows and the emptied result boxes. Raises
+    // the refusal otherwise, the window unchanged.
+    void OpenFile(const QString& path);
+    // Saves rows 1 to N of the table; raises the refusal, the file unchanged.
+    void SaveFile(const QString& path);
+
+    // Opens `path` once the message loop runs and the window is up; a refusal is then
+    // reported like any command's error.
+    void OpenWhenShown(const QString& path);
+
+    [[nodiscard]] const QString& CurrentFile() const { return currentFile_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit TPrescriptionFiles(TForm1& form);
+    void remember(const QString& path);
+    [[nodiscard]] QString dialogFolder() const;
+
+    TForm1& form_;
+    QString currentFile_;
+    // The table's own tooltip, before the file line was added to it.
+    std::optional<QString> tableToolTip_;
+};

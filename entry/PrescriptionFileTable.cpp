@@ -1,0 +1,57 @@
+#include "PrescriptionFileTable.h"
+
+#include "GlassCatalog.h"
+#include "platform/CellGrid.h"
+#include "prescription/FileBytes.h"
+#include "prescription/PrescriptionTable.h"
+#include "prescription/Utf8Text.h"
+
+#include <functional>
+
+namespace {
+
+// Runs `step`; a refusal comes back with the file's name in front of its message.
+template <class Step> auto namingTheFile(const std::string& shownName, Step step) {
+    try {
+        return step();
+    } catch (const EPrescriptionFileError& error) {
+        throw EPrescriptionFileError(shownName + ": " + error.Message());
+    } catch (const Exception& error) {
+        throw Exception(shownName + ": " + error.Message());
+    }
+}
+
+} // namespace
+
+std::vector<SurfaceTexts> ReadPrescription(std::string_view bytes) {
+    return ParsePrescriptionFile(
+        bytes, [](const std::string& field) { return LookUpIndexText(AsciiUpperCase(field)); });
+}
+
+std::vector<SurfaceTexts> LoadPrescriptionFile(const std::filesystem::path& path,
+                                               const std::string& shownName) {
+    return namingTheFile(shownName, [&path] {
+        return ReadPrescription(ReadFileBytes(path, MaxPrescriptionFileBytes));
+    });
+}
+
+std::string ApplyPrescription(const std::vector<SurfaceTexts>& surfaces, TCellGrid& table) {
+    const int count = static_cast<int>(surfaces.size());
+    for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
+        const bool inUse = row <= count;
+        const SurfaceTexts empty;
+        const SurfaceTexts& surface = inUse ? surfaces[row - FirstSurfaceRow] : empty;
+        const bool last = row == count;
+        table.SetCells(NumberColumn, row, inUse ? std::to_string(row) : "");
+        table.SetCells(RadiusColumn, row, surface.radius);
+        table.SetCells(DistanceColumn, row, last ? "" : surface.distance);
+        table.SetCells(IndexColumn, row, last ? "" : surface.index);
+    }
+    return std::to_string(count);
+}
+
+void SavePrescriptionFile(const std::filesystem::path& path, const std::string& shownName,
+                          const TCellGrid& table, const std::string& countText) {
+    const std::string text = FormatPrescriptionFile(SurfacesOfTable(table, countText));
+    namingTheFile(shownName, [&] { WriteFileReplacing(path, text); });
+}

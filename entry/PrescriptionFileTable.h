@@ -1,0 +1,33 @@
+#pragma once
+
+#include "prescription/PrescriptionFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCellGrid;
+
+// Parses prescription file bytes; an `nd` field naming a catalog medium, letters in any
+// case, becomes that medium's index text. Raises EPrescriptionFileError.
+std::vector<SurfaceTexts> ReadPrescription(std::string_view bytes);
+
+// Reads and parses the file at `path`; every refusal's message starts with `shownName`
+// and ": ". The file is read only if it is a regular file of at most 1 MiB.
+std::vector<SurfaceTexts> LoadPrescriptionFile(const std::filesystem::path& path,
+                                               const std::string& shownName);
+
+// Puts a parsed prescription of N surfaces into the table as the surface entry command
+// would have left it after entering each surface: column 0 numbers rows 1 to N, rows 1
+// to N get their texts, rows N+1 to 20 are emptied, and row N's distance and index are
+// emptied, as the last surface has no gap behind it (whatever the file held there). The
+// header row is not touched. Cannot fail: parse first, then apply. Returns the count
+// text for "輸入面數".
+std::string ApplyPrescription(const std::vector<SurfaceTexts>& surfaces, TCellGrid& table);
+
+// Saves rows 1 to N of the table (N read from `countText`) to `path` through a temporary
+// file and a rename. A refused count raises its message; a file that cannot be written
+// raises a message starting with `shownName` and ": ".
+void SavePrescriptionFile(const std::filesystem::path& path, const std::string& shownName,
+                          const TCellGrid& table, const std::string& countText);

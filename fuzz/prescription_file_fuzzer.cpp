@@ -1,0 +1,88 @@
+// Attacks the prescription file reader with arbitrary bytes. A file either loads whole,
+// with 1 to 20 surfaces that write the table exactly as the entry command would have
+// left it and that the writer turns back into a file reading to the same surfaces, or
+// is refused with a message of well-formed UTF-8 that names its line, the table
+// untouched.
+#include "entry/PrescriptionFileTable.h"
+#include "platform/MemoryCellGrid.h"
+#include "prescription/PrescriptionTable.h"
+#include "prescription/Utf8Text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(detail.size()),
+                 detail.data());
+    std::abort();
+}
+
+void require(bool condition, const char* what, std::string_view detail = {}) {
+    if (!condition) {
+        fail(what, detail);
+    }
+}
+
+// A table as an earlier lens left it: every cell holds a text of its own.
+TMemoryCellGrid usedTable() {
+    TMemoryCellGrid table(TableColumns, TableRows);
+    for (int col = 0; col < TableColumns; ++col) {
+        for (int row = 0; row < TableRows; ++row) {
+            table.SetCells(col, row, "c" + std::to_string(col) + "r" + std::to_string(row));
+        }
+    }
+    return table;
+}
+
+void checkLoaded(const std::vector<SurfaceTexts>& surfaces, const TMemoryCellGrid& before) {
+    const int count = static_cast<int>(surfaces.size());
+    require(count >= 1 && count <= MaxSurfaces, "surface count outside 1 to 20");
+
+    TMemoryCellGrid table = before;
+    require(ApplyPrescription(surfaces, table) == std::to_string(count), "count text");
+    for (int col = 0; col < TableColumns; ++col) {
+        require(table.GetCells(col, HeaderRow) == before.GetCells(col, HeaderRow),
+                "header row changed");
+    }
+    for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
+        const bool inUse = row <= count;
+        const bool last = row == count;
+        const SurfaceTexts empty;
+        const SurfaceTexts& surface = inUse ? surfaces[row - 1] : empty;
+        require(table.GetCells(NumberColumn, row) == (inUse ? std::to_string(row) : ""),
+                "surface number");
+        require(table.GetCells(RadiusColumn, row) == surface.radius, "radius");
+        require(table.GetCells(DistanceColumn, row) == (last ? "" : surface.distance),
+                "distance");
+        require(table.GetCells(IndexColumn, row) == (last ? "" : surface.index), "index");
+    }
+
+    const std::string written = FormatPrescriptionFile(surfaces);
+    require(ReadPrescription(written) == surfaces, "written file reads back otherwise", written);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static const TMemoryCellGrid before = usedTable();
+    std::vector<SurfaceTexts> surfaces;
+    try {
+        surfaces = ReadPrescription(bytes);
+    } catch (const EPrescriptionFileError& refusal) {
+        const std::string& message = refusal.Message();
+        require(!FirstInvalidUtf8(message), "message is not UTF-8", message);
+        require(message.find(" / ") != std::string::npos, "message not in both languages",
+                message);
+        require(message.starts_with("第 ") || message.starts_with("檔案"),
+                "message names no line", message);
+        return 0;
+    }
+    checkLoaded(surfaces, before);
+    return 0;
+}

@@ -1,0 +1,239 @@
+#include "PrescriptionFile.h"
+
+#include "CellLocation.h"
+#include "FileBytes.h"
+#include "PrescriptionTable.h"
+#include "SurfaceCount.h"
+#include "Utf8Text.h"
+#include "platform/CellGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::array<std::string_view, 4> FileHeader{"surface", "r", "d", "nd"};
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+[[noreturn]] void refuse(int line, const std::string& chinese, const std::string& english) {
+    throw EPrescriptionFileError("第 " + std::to_string(line) + " 行: " + chinese + " / line " +
+                                 std::to_string(line) + ": " + english);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isControl(unsigned char c) {
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+// The fields of one line. Quoted fields end on the line they start on: no cell text
+// holds a line break.
+std::vector<std::string> splitFields(std::string_view line, int lineNumber) {
+    std::vector<std::string> fields;
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < line.size() && isBlank(line[pos])) {
+            ++pos;
+        }
+        std::string field;
+        if (pos < line.size() && line[pos] == '"') {
+            ++pos;
+            while (true) {
+                if (pos >= line.size()) {
+                    refuse(lineNumber, "引號沒有結束", "a quoted field has no closing quote");
+                }
+                if (line[pos] == '"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                        field += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                field += line[pos++];
+            }
+            while (pos < line.size() && isBlank(line[pos])) {
+                ++pos;
+            }
+            if (pos < line.size() && line[pos] != ',') {
+                refuse(lineNumber, "結束引號之後還有文字", "text after a closing quote");
+            }
+        } else {
+            const std::size_t end = std::min(line.find(',', pos), line.size());
+            const std::string_view raw = trimmed(line.substr(pos, end - pos));
+            if (raw.find('"') != std::string_view::npos) {
+                refuse(lineNumber, "沒有引號的欄位中有引號 \"" + QuotedForMessage(raw) + "\"",
+                       "a quote inside the unquoted field \"" + QuotedForMessage(raw) + "\"");
+            }
+            field = raw;
+            pos = end;
+        }
+        fields.push_back(std::move(field));
+        if (pos >= line.size()) {
+            return fields;
+        }
+        ++pos; // the comma
+    }
+}
+
+bool isHeader(const std::vector<std::string>& fields) {
+    if (fields.size() != FileHeader.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (AsciiLowerCase(fields[i]) != FileHeader[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkLineCharacters(std::string_view line, int lineNumber) {
+    for (const char c : line) {
+        if (isControl(static_cast<unsigned char>(c))) {
+            refuse(lineNumber, "有控制字元 " + CodePointName(static_cast<unsigned char>(c)),
+                   "control character " + CodePointName(static_cast<unsigned char>(c)));
+        }
+    }
+}
+
+bool needsQuotes(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    return isBlank(text.front()) || isBlank(text.back()) ||
+           text.find_first_of(",\"") != std::string::npos;
+}
+
+std::string fieldText(const std::string& text) {
+    if (!needsQuotes(text)) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::vector<SurfaceTexts> ParsePrescriptionFile(std::string_view bytes,
+                                                const MediumResolver& resolveMedium) {
+    if (bytes.size() > MaxPrescriptionFileBytes) {
+        throw EPrescriptionFileError(TooLargeMessage(MaxPrescriptionFileBytes));
+    }
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    if (const auto bad = FirstInvalidUtf8(bytes)) {
+        const auto line = 1 + std::count(bytes.begin(), bytes.begin() + *bad, '\n');
+        refuse(static_cast<int>(line), "不是 UTF-8 文字", "not UTF-8 text");
+    }
+
+    std::vector<SurfaceTexts> surfaces;
+    int headerLine = 0;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        ++lineNumber;
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        checkLineCharacters(line, lineNumber);
+        const std::string_view content = trimmed(line);
+        if (content.empty() || content.front() == '#') {
+            continue;
+        }
+
+        const std::vector<std::string> fields = splitFields(line, lineNumber);
+        if (headerLine == 0) {
+            if (!isHeader(fields)) {
+                refuse(lineNumber, "標題列應為 surface,r,d,nd",
+                       "the header row must be surface,r,d,nd");
+            }
+            headerLine = lineNumber;
+            continue;
+        }
+        if (surfaces.size() == MaxSurfaces) {
+            refuse(lineNumber, "超過 20 面", "more than 20 surfaces");
+        }
+        if (fields.size() != FileHeader.size()) {
+            refuse(lineNumber, "應有 4 個欄位, 卻有 " + std::to_string(fields.size()) + " 個",
+                   "4 fields expected, " + std::to_string(fields.size()) + " found");
+        }
+        const std::string expected = std::to_string(surfaces.size() + 1);
+        if (fields[0] != expected) {
+            const std::string found = QuotedForMessage(fields[0]);
+            refuse(lineNumber, "面號應為 " + expected + ", 卻是 \"" + found + "\"",
+                   "surface number " + expected + " expected, found \"" + found + "\"");
+        }
+        std::optional<std::string> medium = resolveMedium ? resolveMedium(fields[3]) : std::nullopt;
+        surfaces.push_back({fields[1], fields[2], medium ? *medium : fields[3]});
+    }
+
+    if (headerLine == 0) {
+        throw EPrescriptionFileError("檔案中沒有標題列 surface,r,d,nd / "
+                                     "the file has no header row surface,r,d,nd");
+    }
+    if (surfaces.empty()) {
+        refuse(headerLine, "標題列之後沒有任何面", "no surface follows the header row");
+    }
+    return surfaces;
+}
+
+std::string FormatPrescriptionFile(const std::vector<SurfaceTexts>& surfaces) {
+    std::string text = "surface,r,d,nd\n";
+    int number = 0;
+    for (const SurfaceTexts& surface : surfaces) {
+        text += std::to_string(++number) + ',' + fieldText(surface.radius) + ',' +
+                fieldText(surface.distance) + ',' + fieldText(surface.index) + '\n';
+    }
+    return text;
+}
+
+std::vector<SurfaceTexts> SurfacesOfTable(const TCellGrid& table, const std::string& countText) {
+    const std::int32_t count = SurfaceCountFromText(countText);
+    if (count < 1 || count > MaxSurfaces) {
+        throw Exception("面數必須在 1 到 20 之間");
+    }
+    std::vector<SurfaceTexts> surfaces;
+    for (int row = FirstSurfaceRow; row <= count; ++row) {
+        for (int col = RadiusColumn; col < TableColumns; ++col) {
+            const std::string text = table.GetCells(col, row);
+            for (const char c : text) {
+                if (isControl(static_cast<unsigned char>(c))) {
+                    throw Exception(DescribeCell(col, row) + ": 有控制字元, 不能存檔 / " +
+                                    "holds a control character and cannot be saved");
+                }
+            }
+        }
+        surfaces.push_back({table.GetCells(RadiusColumn, row), table.GetCells(DistanceColumn, row),
+                            table.GetCells(IndexColumn, row)});
+    }
+    return surfaces;
+}

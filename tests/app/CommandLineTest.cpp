@@ -1,0 +1,135 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), "paraxial");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto exitCode =
+        RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
+    return {exitCode.value_or(-1), out.str(), err.str()};
+}
+
+const std::string Singlet = "surface,r,d,nd\n1,60,6,O_S-BSL7\n2,-120,,\n";
+const std::string Doublet = "surface,r,d,nd\n1,50,8,1.516330\n2,-40,3,1.670029\n3,-150,,\n";
+
+TEST(CommandLine, TracesTheWorkedExamplesFromStandardInput) {
+    EXPECT_EQ(run({"--trace", "-"}, Singlet).out,
+              "bfd\t75.6910171508789\nbpp\t-2.66822814941406\n"
+              "ffd\t-77.0251312255859\nfpp\t1.33411407470703\n");
+    const Outcome doublet = run({"--trace", "-"}, Doublet);
+    EXPECT_EQ(doublet.exitCode, 0);
+    EXPECT_EQ(doublet.out, "bfd\t85.9313125610352\nbpp\t-6.12210845947266\n"
+                           "ffd\t-90.9965515136719\nfpp\t1.05686950683594\n");
+    EXPECT_EQ(doublet.err, "");
+}
+
+TEST(CommandLine, ReversedAddsTheTableAsTheReverseTraceLeftIt) {
+    EXPECT_EQ(run({"--reversed", "--trace", "-"}, Doublet).out,
+              "bfd\t85.9313125610352\nbpp\t-6.12210845947266\n"
+              "ffd\t-90.9965515136719\nfpp\t1.05686950683594\n"
+              "surface,r,d,nd\n1,150,3,1.670029\n2,40,8,1.5163300037384\n3,-50,,\n");
+    // Cell texts come out unquoted, exactly as the reversal left them.
+    const std::string out =
+        run({"--trace=-", "--reversed"}, "surface,r,d,nd\n1,50,\" 5\",1.5\n2,-50,,\n").out;
+    EXPECT_TRUE(out.ends_with("\nsurface,r,d,nd\n1,50, 5,1.5\n2,-50,,\n")) << out;
+}
+
+TEST(CommandLine, JsonHoldsTheSameTextsUnderTheSameKeys) {
+    EXPECT_EQ(run({"--trace", "-", "--json"}, Singlet).out,
+              "{\"bfd\":\"75.6910171508789\",\"bpp\":\"-2.66822814941406\","
+              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\"}\n");
+    EXPECT_EQ(run({"--json", "--reversed", "--trace", "-"}, Singlet).out,
+              "{\"bfd\":\"75.6910171508789\",\"bpp\":\"-2.66822814941406\","
+              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\",\"reversed\":["
+              "{\"r\":\"120\",\"d\":\"6\",\"nd\":\"1.516330\"},{\"r\":\"-60\",\"d\":\"\","
+              "\"nd\":\"\"}]}\n");
+}
+
+TEST(CommandLine, AFailingCommandPrintsItsMessageAndNothingElse) {
+    const struct {
+        std::string input;
+        std::string err;
+    } failures[] = {
+        {"surface,r,d,nd\n1,60,6,1.5\n3,-120,,\n",
+         "paraxial: 標準輸入 (standard input): 第 3 行: 面號應為 2, 卻是 \"3\" / line 3: surface "
+         "number 2 expected, found \"3\"\n"},
+        {"surface,r,d,nd\n1,60,,\n", "paraxial: 面數必須在 2 到 20 之間\n"},
+        {"surface,r,d,nd\n1,abc,6,1.5\n2,-120,,\n",
+         "paraxial: 'abc' is not a valid floating point value\n"},
+        {"surface,r,d,nd\n1,0,6,1.5\n2,-120,,\n", "paraxial: Floating point division by zero\n"},
+    };
+    for (const auto& failure : failures) {
+        const Outcome result = run({"--trace", "-", "--json"}, failure.input);
+        EXPECT_EQ(result.exitCode, 1) << failure.input;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, failure.err);
+    }
+    const Outcome missing = run({"--trace", "/nonexistent/lens.csv"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "paraxial: /nonexistent/lens.csv: 無法開啟 / cannot open: No such "
+                           "file or directory\n");
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> usages{
+        {{"--trace"}, "--trace needs a FILE (- for standard input)"},
+        {{"--json"}, "--json works only with --trace"},
+        {{"--reversed", "lens.csv"}, "unexpected argument 'lens.csv'"},
+        {{"--trace", "a.csv", "b.csv"}, "only one FILE can be traced"},
+        {{"--trace", "a.csv", "--trace", "b.csv"}, "--trace is given twice"},
+        {{"--trace", "a.csv", "--jsno"}, "unknown option '--jsno'"},
+    };
+    for (const auto& [arguments, message] : usages) {
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "paraxial: " + message + "\nTry 'paraxial --help' for more information.\n");
+    }
+}
+
+TEST(CommandLine, HelpVersionAndTheWindowsArguments) {
+    const Outcome help = run({"--trace", "x", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: paraxial [FILE]\n", 0), 0U) << help.out;
+    EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos);
+    EXPECT_EQ(run({"--version"}).out, "paraxial " PARAXIAL_VERSION "\n");
+
+    // Arguments without a command-line option are the window's.
+    EXPECT_EQ(run({}).exitCode, -1);
+    EXPECT_EQ(run({"lens.csv"}).exitCode, -1);
+    EXPECT_EQ(run({"--", "--trace"}).exitCode, -1);
+
+    const auto window = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "paraxial");
+        return ParseWindowArguments(static_cast<int>(arguments.size()), arguments.data());
+    };
+    EXPECT_EQ(window({}).file, std::nullopt);
+    EXPECT_EQ(window({"lens.csv"}).file, "lens.csv");
+    EXPECT_EQ(window({"--", "-odd.csv"}).file, "-odd.csv");
+    EXPECT_EQ(window({"a.csv", "b.csv"}).usageError, "the window opens only one FILE");
+    EXPECT_EQ(window({"--bogus"}).usageError, "unknown option '--bogus'");
+    EXPECT_EQ(window({"-"}).usageError, "standard input (-) can be read only with --trace");
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "MainWindowFixture.h"
+
+#include "app/PrescriptionFileActions.h"
+#include "layout/LayoutData.h"
+#include "platform/StringGrid.h"
+#include "tests/support/PrescriptionTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const QString& path) {
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+}
+
+// Every text of the window that opening or saving may change, and the layout record.
+struct WindowState {
+    std::vector<std::string> texts;
+    decltype(LayoutData.radius) radius;
+    int surfaceCount;
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+class PrescriptionFileWindowTest : public MainWindowTest {
+  protected:
+    static TPrescriptionFiles& files() { return TPrescriptionFiles::Of(form()); }
+    [[nodiscard]] QString pathOf(const char* name) const { return folder_.filePath(name); }
+
+    // The table, the boxes and the record all hold texts and values of an earlier lens.
+    static void fillWindow() {
+        for (int col = 0; col < 4; ++col) {
+            for (int row = 1; row <= 20; ++row) {
+                table().SetCells(col, row, "old" + std::to_string(col * 100 + row));
+            }
+        }
+        for (QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4, form().Edit5,
+                               form().Edit6, form().Edit7}) {
+            setText(box, "box " + box->objectName().toStdString());
+        }
+        LayoutData.radius[1] = 123;
+        LayoutData.surfaceCount = 7;
+    }
+
+    static WindowState state() {
+        WindowState state{{}, LayoutData.radius, LayoutData.surfaceCount};
+        for (int col = 0; col < 4; ++col) {
+            for (int row = 0; row <= 20; ++row) {
+                state.texts.push_back(table().GetCells(col, row));
+            }
+        }
+        for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
+                                     form().Edit5, form().Edit6, form().Edit7}) {
+            state.texts.push_back(TextOf(*box));
+        }
+        state.texts.push_back(table().toolTip().toStdString());
+        return state;
+    }
+
+    static void pressTraces() {
+        form().Button1->click();
+        form().Button2->click();
+    }
+
+    static std::vector<std::string> results() {
+        return {TextOf(*form().Edit1), TextOf(*form().Edit3), TextOf(*form().Edit2),
+                TextOf(*form().Edit4)};
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(PrescriptionFileWindowTest, ContextMenuOffersTheFileActionsOnTableAndBackground) {
+    const std::vector<std::pair<QString, QKeySequence>> expected{
+        {"開啟… (Open…)", QKeySequence("Ctrl+O")},
+        {"儲存… (Save…)", QKeySequence("Ctrl+S")},
+        {"另存新檔… (Save As…)", QKeySequence("Ctrl+Shift+S")}};
+    for (QWidget* widget : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&table())}) {
+        ASSERT_EQ(widget->actions().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(widget->actions()[i]->text(), expected[i].first);
+            EXPECT_EQ(widget->actions()[i]->shortcut(), expected[i].second);
+        }
+        EXPECT_EQ(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+    EXPECT_EQ(form().windowTitle(), "Form1");
+}
+
+TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayoutRecord) {
+    fillWindow();
+    const auto radius = LayoutData.radius;
+    // The last surface's distance and index are dropped, as "加入" empties them.
+    writeFile(pathOf("singlet.csv"), "surface,r,d,nd\n1,60,6,o_s-bsl7\n2,-120,9,1.7\n");
+
+    files().OpenFile(pathOf("singlet.csv"));
+
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
+    EXPECT_EQ(RowsOf(table(), 2),
+              (std::vector<SurfaceRow>{{"60", "6", "1.516330"}, {"-120", "", ""}}));
+    EXPECT_EQ(table().GetCells(0, 1), "1");
+    EXPECT_EQ(table().GetCells(0, 2), "2");
+    for (int row = 3; row <= 20; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            EXPECT_EQ(table().GetCells(col, row), "") << col << "," << row;
+        }
+    }
+    for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4}) {
+        EXPECT_EQ(TextOf(*box), "");
+    }
+    EXPECT_EQ(TextOf(*form().Edit6), "box Edit6");
+    EXPECT_EQ(LayoutData.radius, radius);
+    EXPECT_EQ(LayoutData.surfaceCount, 7);
+    EXPECT_NE(table().toolTip().indexOf(pathOf("singlet.csv")), -1);
+    EXPECT_EQ(form().windowTitle(), "Form1");
+
+    pressTraces();
+    EXPECT_EQ(results(), (std::vector<std::string>{"75.6910171508789", "-2.66822814941406",
+                                                   "-77.0251312255859", "1.33411407470703"}));
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(PrescriptionFileWindowTest, ARefusedFileChangesNothing) {
+    fillWindow();
+    writeFile(pathOf("ok.csv"), "surface,r,d,nd\n1,60,6,1.5\n2,-120,,\n");
+    files().OpenFile(pathOf("ok.csv"));
+    fillWindow(); // the tooltip names ok.csv from here on
+    const WindowState before = state();
+
+    writeFile(pathOf("order.csv"), "surface,r,d,nd\n1,60,6,1.5\n3,-120,,\n");
+    writeFile(pathOf("latin1.csv"), "surface,r,d,nd\n1,60,6,\xE9\n");
+    writeFile(pathOf("big.csv"), "surface,r,d,nd\n1,1,,\n" + std::string(1024 * 1024, '#'));
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"order.csv", "order.csv: 第 3 行: 面號應為 2, 卻是 \"3\" / line 3: surface number 2 "
+                      "expected, found \"3\""},
+        {"latin1.csv", "latin1.csv: 第 2 行: 不是 UTF-8 文字 / line 2: not UTF-8 text"},
+        {"big.csv", "big.csv: 檔案大於 1 MiB / the file is larger than 1 MiB"},
+        {"missing.csv", "missing.csv: 無法開啟 / cannot open: No such file or directory"},
+    };
+    for (const auto& [name, message] : cases) {
+        RunGuarded([this, name] { files().OpenFile(pathOf(name)); });
+        ASSERT_FALSE(reported().empty());
+        EXPECT_EQ(reported().back(), message);
+        EXPECT_EQ(state(), before) << name;
+    }
+    EXPECT_EQ(files().CurrentFile(), pathOf("ok.csv"));
+}
+
+TEST_F(PrescriptionFileWindowTest, ASavedLensLoadsBackBitIdentically) {
+    setText(form().Edit5, "3");
+    enterSurface("第一面", "50", "8", "O_S-BSL7");
+    enterSurface("第二面", "-40", "3", "O_BAH10");
+    enterSurface("第三面", "-150", "", "");
+    form().Button2->click(); // the table now holds texts the reversal wrote
+    const std::vector<SurfaceRow> reversed = RowsOf(table(), 3);
+    ASSERT_EQ(reversed[1].index, "1.5163300037384");
+
+    files().SaveFile(pathOf("doublet.csv"));
+    EXPECT_EQ(readFile(pathOf("doublet.csv")),
+              "surface,r,d,nd\n1,150,3,1.670029\n2,40,8,1.5163300037384\n3,-50,,\n");
+    pressTraces();
+    const std::vector<std::string> tracedBeforeSaving = results();
+
+    form().Button3->click();
+    files().OpenFile(pathOf("doublet.csv"));
+    EXPECT_EQ(RowsOf(table(), 3), reversed);
+    pressTraces();
+    EXPECT_EQ(results(), tracedBeforeSaving);
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(PrescriptionFileWindowTest, SaveShortcutRewritesTheOpenedFile) {
+    writeFile(pathOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    files().OpenFile(pathOf("lens.csv"));
+    enterSurface("第二面", "-100", "", "");
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    form().activateWindow();
+    form().Edit6->setFocus();
+    QTest::keyClick(form().Edit6, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(pathOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-100,,\n");
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(PrescriptionFileWindowTest, SaveWithACountOutsideTheTableLeavesTheFileAlone) {
+    writeFile(pathOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    files().OpenFile(pathOf("lens.csv"));
+    for (const char* count : {"0", "21"}) {
+        setText(form().Edit5, count);
+        RunGuarded([] { files().Save(); });
+        ASSERT_FALSE(reported().empty());
+        EXPECT_EQ(reported().back(), "面數必須在 1 到 20 之間");
+    }
+    EXPECT_EQ(readFile(pathOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+}
+
+TEST_F(PrescriptionFileWindowTest, DroppingACsvFileOpensIt) {
+    writeFile(pathOf("drop.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    const auto dragOf = [](const QString& path) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl::fromLocalFile(path)});
+        return data;
+    };
+
+    const auto notes = dragOf(pathOf("notes.txt"));
+    QDragEnterEvent refused({10, 10}, Qt::CopyAction, notes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    const auto csv = dragOf(pathOf("drop.csv"));
+    QDragEnterEvent enter({10, 10}, Qt::CopyAction, csv.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop({10, 10}, Qt::CopyAction, csv.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &drop);
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
+    EXPECT_EQ(table().GetCells(1, 2), "-120");
+    EXPECT_TRUE(form().acceptDrops());
+}
+
+TEST_F(PrescriptionFileWindowTest, AFileGivenAtStartIsReportedOnceTheWindowIsUp) {
+    writeFile(pathOf("bad.csv"), "r,d,nd\n");
+    files().OpenWhenShown(pathOf("bad.csv"));
+    bool shownWhenReported = false;
+    ASSERT_TRUE(runMessageLoop([&] {
+        shownWhenReported = form().isVisible() && !reported().empty();
+        form().Close();
+    }));
+    EXPECT_TRUE(shownWhenReported);
+    ASSERT_EQ(reported().size(), 1U);
+    EXPECT_EQ(reported().front(),
+              "bad.csv: 第 1 行: 標題列應為 surface,r,d,nd / line 1: the header row must be "
+              "surface,r,d,nd");
+    EXPECT_EQ(table().GetCells(1, 1), "");
+}
+
+} // namespace

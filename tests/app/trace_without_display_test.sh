@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real program traces a lens file with no display at all: no DISPLAY, no
+# WAYLAND_DISPLAY, no QT_QPA_PLATFORM. Its texts are the window's for the singlet.
+set -euo pipefail
+program="$1"
+work="$(mktemp -d /tmp/paraxial-cli-test-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+printf 'surface,r,d,nd\r\n1,60,6,o_s-bsl7\r\n2,-120,,\r\n' > "$work/singlet.csv"
+expected=$'bfd\t75.6910171508789\nbpp\t-2.66822814941406\nffd\t-77.0251312255859\nfpp\t1.33411407470703'
+
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out="$(nodisplay "$program" --trace "$work/singlet.csv")" || fail "--trace exited with $?"
+[[ "$out" == "$expected" ]] || fail "unexpected output: $out"
+
+out="$(nodisplay "$program" --trace - < "$work/singlet.csv")" || fail "--trace - exited with $?"
+[[ "$out" == "$expected" ]] || fail "unexpected output from standard input: $out"
+
+set +e
+nodisplay "$program" --trace "$work/missing.csv" > "$work/out" 2> "$work/err"
+code=$?
+set -e
+[[ $code == 1 ]] || fail "a missing file exited with $code"
+[[ ! -s "$work/out" ]] || fail "a failure printed to standard output"
+grep -q '^paraxial: .*missing.csv: ' "$work/err" || fail "message: $(cat "$work/err")"
+
+set +e
+nodisplay "$program" --trace > /dev/null 2>&1
+code=$?
+set -e
+[[ $code == 2 ]] || fail "a usage error exited with $code"
+
+nodisplay "$program" --version | grep -q '^paraxial ' || fail "--version"
+echo "command line ok without a display"
