@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "entry/PrescriptionFileTable.h"
+#include "platform/ControlText.h"
 #include "platform/EventGuard.h"
 
 #include <QDir>
@@ -99,8 +100,7 @@ void TPrescriptionFiles::OpenFile(const QString& path) {
 }
 
 void TPrescriptionFiles::SaveFile(const QString& path) {
-    SavePrescriptionFile(fileSystemPath(path), shownName(path), *form_.sg1,
-                         form_.Edit5->text().toStdString());
+    SavePrescriptionFile(fileSystemPath(path), shownName(path), *form_.sg1, TextOf(*form_.Edit5));
     remember(path);
 }
 
