@@ -1,7 +1,11 @@
 #include "Startup.h"
 
+#include "CaptionFonts.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "PrescriptionFileActions.h"
+#include "ProgramIcon.h"
+#include "Tooltips.h"
 #include "Unit1.h"
 #include "layout/Unit2.h"
 #include "platform/Application.h"
@@ -10,15 +14,25 @@
 #include <QApplication>
 #include <QFile>
 
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 void CreateProgramForms(TApplication& application) {
     application.Initialize();
+    InstallProgramIcon();
     application.CreateForm(Form1);
     application.CreateForm(Form2);
+    InstallToolTips(*Form2);
 }
 
 int RunProgram(int& argc, char** argv) {
+    // Without a display Qt would end the program with advice to reinstall it.
+    if (!GraphicalDisplayNamed(argc, argv)) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        return 1;
+    }
     const QApplication qtApplication(argc, argv);
     const WindowArguments arguments = ParseWindowArguments(argc, argv);
     if (arguments.usageError) {
@@ -28,6 +42,9 @@ int RunProgram(int& argc, char** argv) {
     TApplication application;
     try {
         CreateProgramForms(application);
+        if (const std::optional<std::string> notice = MissingCaptionFontNotice({Form1, Form2})) {
+            std::fprintf(stderr, "%s\n", notice->c_str());
+        }
         if (arguments.file) {
             TPrescriptionFiles::Of(*Form1).OpenWhenShown(
                 QFile::decodeName(arguments.file->c_str()));

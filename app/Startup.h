@@ -2,12 +2,14 @@
 
 class TApplication;
 
-// Initialises the application object and creates the main window, then the layout
-// window, hidden. Exceptions pass through to the caller.
+// Initialises the application object, gives the windows the program's icon and creates
+// the main window, then the layout window, hidden. Exceptions pass through to the caller.
 void CreateProgramForms(TApplication& application);
 
 // The whole program: creates the windows and runs the message loop until the main
 // window closes, with the FILE of the arguments opened once the window is up. An
-// exception that escapes is shown by the application object. Returns 0, or 2 when the
-// arguments left after Qt's own are not understood.
+// exception that escapes is shown by the application object. Returns 0, 1 at once when
+// no graphical display is named (see DisplayCheck.h), or 2 when the arguments left after
+// Qt's own are not understood. Says on standard error when no installed font can draw
+// the windows' captions.
 int RunProgram(int& argc, char** argv);

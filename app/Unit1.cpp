@@ -1,7 +1,10 @@
 #include "Unit1.h"
 
+#include "InputMarks.h"
 #include "MainContextMenu.h"
 #include "PrescriptionFileActions.h"
+#include "ResultBoxes.h"
+#include "Tooltips.h"
 #include "entry/GlassCatalog.h"
 #include "entry/SurfaceEntry.h"
 #include "layout/LayoutCommand.h"
@@ -14,7 +17,9 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
+#include <iterator>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -28,17 +33,22 @@ void setText(QLineEdit& box, const std::string& text) {
     box.setCursorPosition(0);
 }
 
+QStringList toStringList(const auto& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(std::size(texts)));
+    for (const std::string& text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BuildFromDescription<Ui::Form1>(*this);
 
-    for (const std::string& label : SurfaceLabels()) {
-        ComboBox1->AddItem(QString::fromStdString(label));
-    }
-    for (const std::string& name : MediumList()) {
-        ComboBox2->AddItem(QString::fromStdString(name));
-    }
+    ComboBox1->AddItems(toStringList(SurfaceLabels()));
+    ComboBox2->AddItems(toStringList(MediumList()));
 
     BindClick(Button1, &TForm1::Button1Click);
     BindClick(Button2, &TForm1::Button2Click);
@@ -49,6 +59,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     TPrescriptionFiles::Install(*this);
     InstallMainContextMenu(*this);
+
+    InstallToolTips(*this);
+    InstallInputMarks(*this); // after the tool tips, which its notes go below
+    ShowResultStartsOnFocusOut(*this);
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {
@@ -80,8 +94,8 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         box->setText(QString());
     }
-    ComboBox1->setEditText(QString());
-    ComboBox2->setEditText(QString());
+    ComboBox1->ClearText();
+    ComboBox2->ClearText();
     EmptySurfaceRows(*sg1, NumberColumn);
 }
 

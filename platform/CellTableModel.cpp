@@ -31,7 +31,7 @@ void TCellTableModel::SetText(int col, int row, const std::string& text) {
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
     } else if (col > 0 && row > 0) {
         const QModelIndex item = index(row - 1, col - 1);
-        emit dataChanged(item, item, {Qt::DisplayRole});
+        emit dataChanged(item, item, {Qt::DisplayRole, Qt::ToolTipRole});
     }
 }
 
@@ -44,11 +44,16 @@ int TCellTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TCellTableModel::data(const QModelIndex& index, int role) const {
-    // The tool tip shows the whole of a text that its cell cuts off.
     if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()) {
         return {};
     }
-    return QString::fromStdString(cells_.GetCells(index.column() + 1, index.row() + 1));
+    const std::string text = cells_.GetCells(index.column() + 1, index.row() + 1);
+    // The tool tip shows the whole of a text that its cell cuts off; an empty cell has
+    // none of its own and shows the grid's.
+    if (role == Qt::ToolTipRole && text.empty()) {
+        return {};
+    }
+    return QString::fromStdString(text);
 }
 
 QVariant TCellTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -13,13 +13,22 @@ TComboBox::TComboBox(QWidget* parent)
 }
 
 void TComboBox::AddItem(const QString& item) {
+    AddItems({item});
+}
+
+void TComboBox::AddItems(const QStringList& items) {
     const int index = currentIndex();
     const QString text = currentText();
-    addItem(item);
+    addItems(items);
     if (currentIndex() != index) {
         setCurrentIndex(index);
         setEditText(text);
     }
+}
+
+void TComboBox::ClearText() {
+    setCurrentIndex(-1);
+    setEditText(QString());
 }
 
 void TComboBox::setCharCase(CharCase charCase) {

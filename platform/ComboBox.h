@@ -2,11 +2,12 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 class QValidator;
 
 // An editable drop-down list: the user types any text or picks an item. The item list
-// changes only through AddItem (pressing Enter adds nothing), the text starts empty,
+// changes only through AddItem and AddItems (pressing Enter adds nothing), the text starts empty,
 // and there is no inline completion, so the text is exactly what was typed or picked.
 // With CharCase ecUpperCase every letter typed or set becomes a capital.
 class TComboBox : public QComboBox {
@@ -19,9 +20,14 @@ class TComboBox : public QComboBox {
 
     explicit TComboBox(QWidget* parent = nullptr);
 
-    // Appends one item; the text and the selection stay as they were (Qt's addItem makes
-    // the first item of an empty list current).
+    // Append one item, or several in one go; the text and the selection stay as they were
+    // (Qt's addItem makes the first item of an empty list current).
     void AddItem(const QString& item);
+    void AddItems(const QStringList& items);
+
+    // Back to the state of a new box: empty text and no current item, so that the arrow
+    // keys start again from the first item.
+    void ClearText();
 
     [[nodiscard]] CharCase GetCharCase() const { return charCase_; }
     void setCharCase(CharCase charCase);

@@ -1,5 +1,7 @@
 #include "FontPixelHeight.h"
 
+#include <QDynamicPropertyChangeEvent>
+#include <QEvent>
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -24,5 +26,13 @@ void ApplyFontPixelHeights(QWidget& form) {
     applyFontPixelHeight(form);
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         applyFontPixelHeight(*widget);
+    }
+}
+
+void ApplyFontPixelHeightOnChange(QWidget& widget, const QEvent& event) {
+    if (event.type() == QEvent::DynamicPropertyChange &&
+        static_cast<const QDynamicPropertyChangeEvent&>(event).propertyName() ==
+            fontPixelHeightProperty) {
+        applyFontPixelHeight(widget);
     }
 }

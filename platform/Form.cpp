@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -31,6 +33,27 @@ void TForm::FireCreate() {
     if (OnCreate) {
         OnCreate(this);
     }
+}
+
+bool TForm::event(QEvent* event) {
+    ApplyFontPixelHeightOnChange(*this, *event);
+    return QWidget::event(event);
+}
+
+// A push button without a default role ignores Enter, which so reaches its window.
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button != nullptr && isAncestorOf(button) && button->isEnabled()) {
+        // Holding Enter presses once, not once for every repeat.
+        if (!event->isAutoRepeat()) {
+            button->click();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -61,6 +61,9 @@ class TForm : public QWidget {
                 [button, run = Guarded(handler)] { run(button); });
     }
 
+    bool event(QEvent* event) override;
+    // Enter and keypad Enter press the focused push button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -9,7 +9,29 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 
+namespace {
+
+// A header whose sections all have the grid's default size and which has a fixed size
+// itself: its size never depends on the texts, so none is measured from them (Qt's
+// header would lay every text out in a bold font to find its size hint).
+class FixedSizeHeader : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+    [[nodiscard]] QSize sizeHint() const override { return sectionSizeFromContents(0); }
+
+  protected:
+    [[nodiscard]] QSize sectionSizeFromContents(int /*logicalIndex*/) const override {
+        return orientation() == Qt::Horizontal ? QSize(defaultSectionSize(), minimumHeight())
+                                               : QSize(minimumWidth(), defaultSectionSize());
+    }
+};
+
+} // namespace
+
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), cells_(new TCellTableModel(this)) {
+    setHorizontalHeader(new FixedSizeHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedSizeHeader(Qt::Vertical, this));
     cells_->Resize(5, 5);
     setModel(cells_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -39,6 +39,7 @@ TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
     }
     EXPECT_EQ(TextOf(*form().ComboBox1), "");
     EXPECT_EQ(TextOf(*form().ComboBox2), "");
+    EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
     EXPECT_EQ(form().ComboBox1->count(), 20);
     EXPECT_EQ(form().ComboBox2->count(), 277);
     for (int col = 0; col < 4; ++col) {

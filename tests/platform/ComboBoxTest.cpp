@@ -28,6 +28,18 @@ TEST_F(ComboBoxTest, AddingItemsLeavesTheTextAndSelectionAlone) {
     box.AddItem("O_TPH55");
     EXPECT_EQ(box.currentText(), "typed");
     EXPECT_EQ(box.itemText(3), "O_TPH55");
+
+    box.setCurrentIndex(1);
+    box.AddItems({"X1", "X2"});
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(box.currentText(), "O_BAH10");
+    EXPECT_EQ(box.count(), 6);
+    EXPECT_EQ(box.itemText(5), "X2");
+
+    TComboBox fresh;
+    fresh.AddItems({"AIR", "O_BAH10"});
+    EXPECT_EQ(fresh.currentIndex(), -1);
+    EXPECT_EQ(fresh.currentText(), "");
 }
 
 TEST_F(ComboBoxTest, EnterAddsNoItem) {

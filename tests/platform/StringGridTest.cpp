@@ -57,6 +57,16 @@ TEST_F(StringGridTest, FixedRowAndColumnAreTheHeaders) {
     EXPECT_EQ(model.columnCount(), 3);
 }
 
+TEST_F(StringGridTest, AFilledCellShowsItsWholeTextAsItsToolTip) {
+    grid.SetCells(3, 1, "1.516330");
+    const QAbstractItemModel& model = *grid.model();
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::ToolTipRole).toString(), "1.516330");
+    // An empty cell has no tip of its own, so the grid's shows.
+    EXPECT_FALSE(model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
+    grid.SetCells(3, 1, "");
+    EXPECT_FALSE(model.data(model.index(0, 2), Qt::ToolTipRole).isValid());
+}
+
 TEST_F(StringGridTest, EveryRowHasTheDefaultHeightAndEveryColumnTheDefaultWidth) {
     EXPECT_EQ(grid.horizontalHeader()->height(), 24);
     EXPECT_EQ(grid.verticalHeader()->width(), 64);

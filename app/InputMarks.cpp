@@ -1,0 +1,47 @@
+#include "InputMarks.h"
+
+#include "Tooltips.h"
+#include "Unit1.h"
+#include "entry/InputChecks.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using Check = std::optional<std::string> (*)(const std::string&);
+
+// Only the box's base colour changes, so nothing moves or resizes.
+void showProblem(QWidget& box, const QString& tip, const std::optional<std::string>& problem) {
+    if (problem.has_value()) {
+        QPalette marked;
+        marked.setColor(QPalette::Base, QColor(255, 224, 224));
+        box.setPalette(marked);
+    } else {
+        // A palette with no role set: the box takes its window's again.
+        box.setPalette(QPalette());
+    }
+    box.setToolTip(ToolTipWithNote(tip, QString::fromStdString(problem.value_or(""))));
+}
+
+template <class Box, class Signal> void markWhileWrong(Box& box, Signal changed, Check check) {
+    const QString tip = box.toolTip();
+    QObject::connect(&box, changed, &box, [&box, tip, check](const QString& text) {
+        showProblem(box, tip, check(text.toStdString()));
+    });
+}
+
+} // namespace
+
+void InstallInputMarks(TForm1& form) {
+    for (QLineEdit* box : {form.Edit5, form.Edit6, form.Edit7}) {
+        markWhileWrong(*box, &QLineEdit::textChanged, NumberTextProblem);
+    }
+    markWhileWrong(*form.ComboBox1, &QComboBox::editTextChanged, SurfaceLabelProblem);
+    markWhileWrong(*form.ComboBox2, &QComboBox::editTextChanged, MediumNameProblem);
+}

@@ -1,0 +1,37 @@
+#include "InputChecks.h"
+
+#include "GlassCatalog.h"
+#include "platform/TextConvert.h"
+#include "prescription/SurfaceLabels.h"
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    return "「" + text + "」";
+}
+
+} // namespace
+
+std::optional<std::string> MediumNameProblem(const std::string& text) {
+    if (text.empty() || LookUpIndexText(text).has_value()) {
+        return std::nullopt;
+    }
+    return quoted(text) + "不是玻璃目錄中的介質；「加入」不會改變折射率。\n'" + text +
+           "' is no medium of the glass catalog; 加入 (add) leaves the index as it is.";
+}
+
+std::optional<std::string> SurfaceLabelProblem(const std::string& text) {
+    if (text.empty() || SurfaceNumberOfLabel(text).has_value()) {
+        return std::nullopt;
+    }
+    return quoted(text) + "不是面的名稱（第一面 到 第二十面）；「加入」不會寫入任何一面。\n'" +
+           text + "' is no surface label (第一面 to 第二十面); 加入 (add) writes no surface.";
+}
+
+std::optional<std::string> NumberTextProblem(const std::string& text) {
+    Extended value = 0;
+    if (text.empty() || TryStrToFloat(text, value)) {
+        return std::nullopt;
+    }
+    return quoted(text) + "不是有效的數字。\n'" + text + "' is not a valid floating point value.";
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the main window's input boxes show while they are being filled: why a box's text
+// will not be taken as the user meant it, in Chinese and English, or nothing when the
+// text is fine. The empty text is how every box starts and is never a problem. The
+// commands themselves take every text as they always do; these only explain.
+
+// ComboBox2: a text that names no catalog medium leaves the index cell as it was.
+std::optional<std::string> MediumNameProblem(const std::string& text);
+
+// ComboBox1: a text that is no surface label selects no surface to write.
+std::optional<std::string> SurfaceLabelProblem(const std::string& text);
+
+// Edit5, Edit6, Edit7: a text that StrToFloat refuses fails the command that reads it.
+std::optional<std::string> NumberTextProblem(const std::string& text);

@@ -1,0 +1,59 @@
+#include "entry/InputChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Check = std::function<std::optional<std::string>(const std::string&)>;
+
+struct CheckCase {
+    const char* box;
+    Check check;
+    std::string text;
+    bool problem;
+};
+
+TEST(InputChecks, EachBoxNamesOnlyTheTextsItsCommandWouldNotTakeAsMeant) {
+    const std::vector<CheckCase> cases{
+        {"medium", MediumNameProblem, "", false},
+        {"medium", MediumNameProblem, "O_S-BSL7", false},
+        {"medium", MediumNameProblem, "O_L-BAL42", false}, // in the catalog, not in the list
+        {"medium", MediumNameProblem, "AIR", false},
+        {"medium", MediumNameProblem, "O_BAH1", true}, // only the start of a name
+        {"medium", MediumNameProblem, "O_BAH10 ", true},
+        {"medium", MediumNameProblem, "air", true},
+        {"surface", SurfaceLabelProblem, "", false},
+        {"surface", SurfaceLabelProblem, "第一面", false},
+        {"surface", SurfaceLabelProblem, "第二十面", false},
+        {"surface", SurfaceLabelProblem, "第二十一面", true},
+        {"surface", SurfaceLabelProblem, " 第一面", true},
+        {"surface", SurfaceLabelProblem, "1", true},
+        {"number", NumberTextProblem, "", false},
+        {"number", NumberTextProblem, "-120", false},
+        {"number", NumberTextProblem, " 2.5E1 ", false},
+        {"number", NumberTextProblem, "abc", true},
+        {"number", NumberTextProblem, "1,5", true},
+        {"number", NumberTextProblem, "-", true},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.text + "'");
+        EXPECT_EQ(c.check(c.text).has_value(), c.problem);
+    }
+}
+
+TEST(InputChecks, AProblemQuotesTheTextInBothLanguages) {
+    EXPECT_EQ(NumberTextProblem("abc"),
+              "「abc」不是有效的數字。\n'abc' is not a valid floating point value.");
+    const std::string medium = MediumNameProblem("XYZ").value_or("");
+    EXPECT_NE(medium.find("「XYZ」不是玻璃目錄中的介質"), std::string::npos);
+    EXPECT_NE(medium.find("'XYZ' is no medium of the glass catalog"), std::string::npos);
+    const std::string surface = SurfaceLabelProblem("第廿面").value_or("");
+    EXPECT_NE(surface.find("「第廿面」不是面的名稱"), std::string::npos);
+    EXPECT_NE(surface.find("'第廿面' is no surface label"), std::string::npos);
+}
+
+} // namespace
