@@ -6,7 +6,6 @@
 #include "prescription/FileBytes.h"
 #include "prescription/PrescriptionTable.h"
 
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -139,7 +138,8 @@ std::vector<SurfaceTexts> readLens(const std::string& file, std::istream& in) {
     return LoadPrescriptionFile(file, file);
 }
 
-// The four texts, under the keys both outputs use.
+// The four texts, under the keys both outputs use. The first-order data and any other
+// field of --json go into TraceJson.
 std::vector<std::pair<std::string, std::string>> resultTexts(const TraceRun& run) {
     return {{"bfd", run.forward.focalDistance},
             {"bpp", run.forward.principalPlane},
@@ -168,14 +168,14 @@ void ReportUsageError(std::ostream& err, const std::string& message) {
 }
 
 TraceRun TraceLens(const std::vector<SurfaceTexts>& lens) {
-    TMemoryCellGrid table(TableColumns, TableRows);
-    WriteHeaderRow(table);
-    const std::string countText = ApplyPrescription(lens, table);
     TraceRun run;
-    run.lens = SurfacesOfTable(table, countText);
-    run.forward = RunForwardTrace(table, countText);
-    run.reverse = RunReverseTrace(table, countText);
-    run.reversed = SurfacesOfTable(table, countText);
+    WriteHeaderRow(run.lensTable);
+    run.countText = ApplyPrescription(lens, run.lensTable);
+    run.lens = SurfacesOfTable(run.lensTable, run.countText);
+    TMemoryCellGrid table = run.lensTable;
+    run.forward = RunForwardTrace(table, run.countText);
+    run.reverse = RunReverseTrace(table, run.countText);
+    run.reversed = SurfacesOfTable(table, run.countText);
     return run;
 }
 

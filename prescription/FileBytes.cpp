@@ -137,7 +137,11 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so the rename stays within one file system.
+    std::string temporaryName = ".";
+    temporaryName += target.filename().string();
+    temporaryName += ".XXXXXX";
+    std::string pattern = (folder / temporaryName).string();
     FileDescriptor temporary(::mkstemp(pattern.data()));
     if (temporary.get() < 0) {
         fail("無法在這個資料夾建立檔案", "cannot create a file in this folder", errno);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds in Release and prints every benchmark beside its baseline from the same run:
-# the commands (Google Benchmark) and the start-up against a minimal Qt program.
+# the commands and reading a lens file (Google Benchmark), the start-up against a minimal
+# Qt program, and the command line's --trace against a window start.
 # Usage: scripts/bench.sh [start-up runs, default 21]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +17,10 @@ use_offscreen_runtime bench
 
 echo "== Commands =="
 build-bench/bench/bench_commands --benchmark_min_time=0.2
+
+echo
+echo "== Prescription file: reading a 20-surface file =="
+build-bench/bench/bench_file --benchmark_min_time=0.2
 
 echo
 echo "== Start-up: the program's start-up path against a minimal Qt Widgets program =="
@@ -50,3 +55,7 @@ awk -v pt="$program_time" -v mt="$minimal_time" -v pr="$program_rss" -v mr="$min
     printf "wall-time ratio %.2f (goal at most 1.3: %s), %d runs each\n", ratio, ratio <= 1.3 ? "met" : "MISSED", n
     printf "extra resident memory %.1f MB (goal at most 15 MB: %s)\n", extra, extra <= 15 ? "met" : "MISSED"
 }'
+
+echo
+echo "== Command line: --trace against a window start =="
+scripts/bench_command_line.sh build-bench "$runs"

@@ -32,7 +32,7 @@ Outcome run(std::vector<const char*> arguments, const std::string& input = "") {
 const std::string Singlet = "surface,r,d,nd\n1,60,6,O_S-BSL7\n2,-120,,\n";
 const std::string Doublet = "surface,r,d,nd\n1,50,8,1.516330\n2,-40,3,1.670029\n3,-150,,\n";
 
-TEST(CommandLine, TracesTheWorkedExamplesFromStandardInput) {
+TEST(CommandLine, TracesTheSingletAndTheDoubletFromStandardInput) {
     EXPECT_EQ(run({"--trace", "-"}, Singlet).out,
               "bfd\t75.6910171508789\nbpp\t-2.66822814941406\n"
               "ffd\t-77.0251312255859\nfpp\t1.33411407470703\n");

@@ -10,9 +10,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
@@ -102,6 +106,86 @@ TEST_F(PrescriptionFileWindowTest, ContextMenuOffersTheFileActionsOnTableAndBack
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
     }
     EXPECT_EQ(form().windowTitle(), "Form1");
+}
+
+// Right-clicks `widget` and gives the texts of the menu that comes up, then closes it.
+std::vector<QString> contextMenuOf(QWidget* widget) {
+    std::vector<QString> texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                texts.push_back(action->text());
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return texts;
+}
+
+// Answers the next file dialog with `name`, as soon as it is up.
+void answerFileDialog(const QString& name, QStringList* filters = nullptr) {
+    auto* poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, name, filters] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        if (filters != nullptr) {
+            *filters = dialog->nameFilters();
+        }
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+TEST_F(PrescriptionFileWindowTest, RightClickOnTableOrBackgroundShowsTheMenu) {
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    const std::vector<QString> expected{"開啟… (Open…)", "儲存… (Save…)", "另存新檔… (Save As…)"};
+    EXPECT_EQ(contextMenuOf(table().viewport()), expected);
+    EXPECT_EQ(contextMenuOf(form().Label5), expected);
+    EXPECT_EQ(contextMenuOf(&form()), expected);
+}
+
+// Presses a shortcut in the main window, made active again after any earlier dialog.
+void pressShortcut(QWidget& window, Qt::KeyboardModifiers modifiers, Qt::Key key) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, modifiers);
+}
+
+TEST_F(PrescriptionFileWindowTest, TheShortcutsAskForCsvFilesWithTheFileDialog) {
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    setText(form().Edit5, "2");
+    enterSurface("第一面", "60", "6", "O_S-BSL7");
+    enterSurface("第二面", "-120", "", "");
+
+    // Nothing saved yet: Ctrl+S asks for a name, and the .csv ending is added.
+    QStringList filters;
+    answerFileDialog(pathOf("named"), &filters);
+    pressShortcut(form(), Qt::ControlModifier, Qt::Key_S);
+    EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
+    EXPECT_EQ(readFile(pathOf("named.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+
+    answerFileDialog(pathOf("copy.csv"));
+    pressShortcut(form(), Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S);
+    EXPECT_EQ(readFile(pathOf("copy.csv")), readFile(pathOf("named.csv")));
+    EXPECT_EQ(files().CurrentFile(), pathOf("copy.csv"));
+
+    form().Button3->click();
+    filters.clear();
+    answerFileDialog(pathOf("named.csv"), &filters);
+    pressShortcut(form(), Qt::ControlModifier, Qt::Key_O);
+    EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
+    EXPECT_EQ(TextOf(*form().Edit5), "2");
+    EXPECT_EQ(table().GetCells(3, 1), "1.516330");
+    EXPECT_TRUE(reported().empty());
 }
 
 TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayoutRecord) {

@@ -83,7 +83,7 @@ TEST(PrescriptionFileTable, AppliesAsTheEntryCommandWouldHaveLeftTheTable) {
     EXPECT_EQ(table.GetCells(IndexColumn, 20), "");
 }
 
-TEST_F(FileTest, SavedWorkedExamplesLoadBackBitIdenticallyAndTraceAlike) {
+TEST_F(FileTest, SavedLensesLoadBackBitIdenticallyAndTraceAlike) {
     struct Example {
         std::vector<SurfaceTexts> lens;
         std::vector<std::string> results; // bfd, bpp, ffd, fpp
