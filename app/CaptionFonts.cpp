@@ -1,6 +1,7 @@
 #include "CaptionFonts.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QTextLayout>
@@ -35,11 +36,18 @@ std::vector<Caption> CaptionsOf(const QWidget& window) {
 }
 
 std::optional<std::string> MissingCaptionFontNotice(const std::vector<const QWidget*>& windows) {
+    const std::string notice = "paraxial: no installed font can draw the Chinese captions; "
+                               "install the Debian package fonts-wqy-microhei";
+    // With no font at all Qt draws boxes that it does not count as missing glyphs; no
+    // family then claims the writing system either.
+    if (QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty()) {
+        return notice;
+    }
     for (const QWidget* window : windows) {
         for (const Caption& caption : CaptionsOf(*window)) {
-            if (CountGlyphs(caption.text, caption.font).missing > 0) {
-                return "paraxial: no installed font can draw the Chinese captions; install the "
-                       "Debian package fonts-wqy-microhei";
+            const GlyphCount glyphs = CountGlyphs(caption.text, caption.font);
+            if (glyphs.missing > 0 || glyphs.total == 0) {
+                return notice;
             }
         }
     }

@@ -26,5 +26,6 @@ struct Caption {
 std::vector<Caption> CaptionsOf(const QWidget& window);
 
 // A line for standard error, naming the font package, when a caption of one of `windows`
-// has a character that no installed font draws; nothing when every caption can be drawn.
+// has a character that no installed font draws, or no installed font is for Traditional
+// Chinese at all; nothing when every caption can be drawn.
 std::optional<std::string> MissingCaptionFontNotice(const std::vector<const QWidget*>& windows);
