@@ -249,6 +249,7 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv) {
             arguments.file = std::string(argument);
         }
         if (arguments.usageError) {
+            arguments.file.reset();
             return arguments;
         }
     }

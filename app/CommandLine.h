@@ -26,7 +26,8 @@ constexpr int ExitUsage = 2;   // the arguments were not understood
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in,
                                   std::ostream& out, std::ostream& err);
 
-// The arguments left for the window once Qt has taken its own: at most one FILE.
+// The arguments left for the window once Qt has taken its own: at most one FILE, or
+// the usage error that they are.
 struct WindowArguments {
     std::optional<std::string> file;
     std::optional<std::string> usageError;

@@ -3,6 +3,7 @@
 // left it and that the writer turns back into a file reading to the same surfaces, or
 // is refused with a message of well-formed UTF-8 that names its line, the table
 // untouched.
+#include "Invariant.h"
 #include "entry/PrescriptionFileTable.h"
 #include "platform/MemoryCellGrid.h"
 #include "prescription/PrescriptionTable.h"
@@ -15,18 +16,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void fail(const char* what, std::string_view detail) {
-    std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(detail.size()),
-                 detail.data());
-    std::abort();
-}
-
-void require(bool condition, const char* what, std::string_view detail = {}) {
-    if (!condition) {
-        fail(what, detail);
-    }
-}
 
 // A table as an earlier lens left it: every cell holds a text of its own.
 TMemoryCellGrid usedTable() {
@@ -41,29 +30,30 @@ TMemoryCellGrid usedTable() {
 
 void checkLoaded(const std::vector<SurfaceTexts>& surfaces, const TMemoryCellGrid& before) {
     const int count = static_cast<int>(surfaces.size());
-    require(count >= 1 && count <= MaxSurfaces, "surface count outside 1 to 20");
+    RequireInvariant(count >= 1 && count <= MaxSurfaces, "surface count outside 1 to 20");
 
     TMemoryCellGrid table = before;
-    require(ApplyPrescription(surfaces, table) == std::to_string(count), "count text");
+    RequireInvariant(ApplyPrescription(surfaces, table) == std::to_string(count), "count text");
     for (int col = 0; col < TableColumns; ++col) {
-        require(table.GetCells(col, HeaderRow) == before.GetCells(col, HeaderRow),
-                "header row changed");
+        RequireInvariant(table.GetCells(col, HeaderRow) == before.GetCells(col, HeaderRow),
+                         "header row changed");
     }
     for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
         const bool inUse = row <= count;
         const bool last = row == count;
         const SurfaceTexts empty;
         const SurfaceTexts& surface = inUse ? surfaces[row - 1] : empty;
-        require(table.GetCells(NumberColumn, row) == (inUse ? std::to_string(row) : ""),
-                "surface number");
-        require(table.GetCells(RadiusColumn, row) == surface.radius, "radius");
-        require(table.GetCells(DistanceColumn, row) == (last ? "" : surface.distance),
-                "distance");
-        require(table.GetCells(IndexColumn, row) == (last ? "" : surface.index), "index");
+        RequireInvariant(table.GetCells(NumberColumn, row) == (inUse ? std::to_string(row) : ""),
+                         "surface number");
+        RequireInvariant(table.GetCells(RadiusColumn, row) == surface.radius, "radius");
+        RequireInvariant(table.GetCells(DistanceColumn, row) == (last ? "" : surface.distance),
+                         "distance");
+        RequireInvariant(table.GetCells(IndexColumn, row) == (last ? "" : surface.index), "index");
     }
 
     const std::string written = FormatPrescriptionFile(surfaces);
-    require(ReadPrescription(written) == surfaces, "written file reads back otherwise", written);
+    RequireInvariant(ReadPrescription(written) == surfaces, "written file reads back otherwise",
+                     written);
 }
 
 } // namespace
@@ -76,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         surfaces = ReadPrescription(bytes);
     } catch (const EPrescriptionFileError& refusal) {
         const std::string& message = refusal.Message();
-        require(!FirstInvalidUtf8(message), "message is not UTF-8", message);
-        require(message.find(" / ") != std::string::npos, "message not in both languages",
-                message);
-        require(message.starts_with("第 ") || message.starts_with("檔案"),
-                "message names no line", message);
+        RequireInvariant(!FirstInvalidUtf8(message), "message is not UTF-8", message);
+        RequireInvariant(message.find(" / ") != std::string::npos, "message not in both languages",
+                         message);
+        RequireInvariant(message.starts_with("第 ") || message.starts_with("檔案"),
+                         "message names no line", message);
         return 0;
     }
     checkLoaded(surfaces, before);

@@ -14,6 +14,13 @@ QColor baseOf(const QWidget* box) {
     return box->palette().color(QPalette::Base);
 }
 
+// The biconvex singlet of the walkthrough, entered through the boxes.
+void enterSinglet(TForm1& form) {
+    form.Edit5->setText("2");
+    EnterSurfaceThroughWindow(form, "第一面", "60", "6", "O_S-BSL7");
+    EnterSurfaceThroughWindow(form, "第二面", "-120", "", "");
+}
+
 void typeInto(QWidget* box, const char* keys) {
     QTest::keyClicks(box, QString::fromUtf8(keys));
 }
@@ -73,9 +80,7 @@ TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesItAndNowhereElse) {
 TEST_F(MainWindowTest, AResultBoxShowsItsStartAgainWhenItLosesTheFocus) {
     form().Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet(form());
     form().Button2->click();
     for (QLineEdit* box : {form().Edit2, form().Edit4}) {
         box->setFocus();
@@ -87,9 +92,7 @@ TEST_F(MainWindowTest, AResultBoxShowsItsStartAgainWhenItLosesTheFocus) {
 }
 
 TEST_F(MainWindowTest, AResultBoxToolTipEndsWithItsWholeText) {
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet(form());
     const QString before = form().Edit1->toolTip();
     form().Button1->click();
     EXPECT_TRUE(form().Edit1->toolTip().startsWith(before));

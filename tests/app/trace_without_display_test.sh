@@ -32,5 +32,13 @@ code=$?
 set -e
 [[ $code == 2 ]] || fail "a usage error exited with $code"
 
+# The window's own arguments are checked before any window opens.
+set +e
+QT_QPA_PLATFORM=offscreen "$program" one.csv two.csv > /dev/null 2> "$work/err"
+code=$?
+set -e
+[[ $code == 2 ]] || fail "two files for the window exited with $code"
+grep -q '^paraxial: the window opens only one FILE' "$work/err" || fail "message: $(cat "$work/err")"
+
 nodisplay "$program" --version | grep -q '^paraxial ' || fail "--version"
 echo "command line ok without a display"
