@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -40,8 +41,11 @@ void InstallMainContextMenu(TForm1& form) {
                                    &form);
         action->setShortcut(entry.shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, &form,
-                         [&form, run = entry.run] { RunGuarded([&form, run] { run(form); }); });
+        QObject::connect(
+            action, &QAction::triggered, &form,
+            [&form, run = entry.run, command = std::string(entry.chinese) + " / " + entry.english] {
+                RunGuarded([&form, run] { run(form); }, command);
+            });
         form.addAction(action);
         form.sg1->addAction(action);
     }

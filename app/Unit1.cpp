@@ -50,12 +50,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     ComboBox1->AddItems(toStringList(SurfaceLabels()));
     ComboBox2->AddItems(toStringList(MediumList()));
 
-    BindClick(Button1, &TForm1::Button1Click);
-    BindClick(Button2, &TForm1::Button2Click);
-    BindClick(Button3, &TForm1::Button3Click);
-    BindClick(Button4, &TForm1::Button4Click);
-    BindClick(Button5, &TForm1::Button5Click);
-    BindClick(BitBtn1, &TForm1::BitBtn1Click);
+    BindClick(Button1, &TForm1::Button1Click, "forward trace");
+    BindClick(Button2, &TForm1::Button2Click, "reverse trace");
+    BindClick(Button3, &TForm1::Button3Click, "clear");
+    BindClick(Button4, &TForm1::Button4Click, "exit");
+    BindClick(Button5, &TForm1::Button5Click, "add surface");
+    BindClick(BitBtn1, &TForm1::BitBtn1Click, "layout drawing");
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     TPrescriptionFiles::Install(*this);
     InstallMainContextMenu(*this);

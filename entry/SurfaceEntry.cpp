@@ -2,6 +2,7 @@
 
 #include "GlassCatalog.h"
 #include "platform/CellGrid.h"
+#include "platform/ExceptionPlace.h"
 #include "prescription/PrescriptionTable.h"
 #include "prescription/SurfaceCount.h"
 #include "prescription/SurfaceLabels.h"
@@ -35,7 +36,8 @@ void writeSelectedSurface(const SurfaceEntryInput& input, int surface, TCellGrid
 } // namespace
 
 void EnterSurface(const SurfaceEntryInput& input, TCellGrid& table) {
-    const std::int32_t count = SurfaceCountFromText(input.countText);
+    const std::int32_t count =
+        AtPlace(CountBoxPlace, [&] { return SurfaceCountFromText(input.countText); });
 
     renumberSurfaces(count, table);
 

@@ -11,8 +11,8 @@
 //     layout command LayoutData and the layout window's visibility too;
 //   - the result boxes change only when their command succeeded, and then hold texts that
 //     re-read to single-precision values;
-//   - every failure is reported once, with a message of the exception family, and no
-//     exception ever leaves the guard.
+//   - every failure is reported once, with a message of the exception family and the
+//     name of its command, and no exception ever leaves the guard.
 // The windows and the actions are in forms_harness, the checks of each command in
 // forms_invariants, the reading of the bytes as a script in forms_script.
 #include "forms_checks.h"

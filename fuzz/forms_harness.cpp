@@ -54,8 +54,10 @@ QLineEdit* lineEditOf(InputBox box) {
 } // namespace
 
 FormsWindows::FormsWindows() : traceActions_(qEnvironmentVariableIsSet("PARAXIAL_FORMS_TRACE")) {
-    application_.SetExceptionReporter(
-        [this](const Exception& exception) { reported_.push_back(exception.Message()); });
+    application_.SetExceptionReporter([this](const Exception& exception) {
+        reported_.push_back(exception.Message());
+        lastCommand_ = exception.Command();
+    });
     CreateProgramForms(application_);
     TStringGrid& table = *Form1->sg1;
     for (int col = 0; col < TableColumns; ++col) {

@@ -53,6 +53,8 @@ class FormsWindows {
 
     // Every message reported since the last Reset, in order.
     [[nodiscard]] const std::vector<std::string>& Reported() const { return reported_; }
+    // The command the last report named as where it came from.
+    [[nodiscard]] const std::string& LastReportCommand() const { return lastCommand_; }
     // The header row as the program wrote it at start-up.
     [[nodiscard]] const std::array<std::string, TableColumns>& Header() const { return header_; }
 
@@ -68,6 +70,7 @@ class FormsWindows {
     static void pickItem(const PickItem& pick);
 
     std::vector<std::string> reported_;
+    std::string lastCommand_;
     // PARAXIAL_FORMS_TRACE set: every action is printed as it runs.
     const bool traceActions_;
     // Whether a command found the layout window shown, and so could draw, since the

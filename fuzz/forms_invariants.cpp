@@ -87,6 +87,8 @@ class CheckedCommand {
             return {};
         }
         const std::string& message = windows_.Reported().back();
+        Require(!windows_.LastReportCommand().empty(),
+                "the report of \"" + message + "\" names no command");
         Require(message != EInvalidGridOperation().Message() && message != ERangeError().Message(),
                 "a command reached outside the table or the record (\"" + message + "\")");
         Require(IsCommandMessage(message),

@@ -8,8 +8,8 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(QWidget* parent) : TForm(parent) {
     BuildFromDescription<Ui::Form2>(*this);
 
-    Image1->OnClick = Guarded(&TForm2::Image1Click);
-    BindClick(Button1, &TForm2::Button1Click);
+    Image1->OnClick = Guarded(&TForm2::Image1Click, "繪圖 / draw the lens");
+    BindClick(Button1, &TForm2::Button1Click, "wipe the drawing");
 }
 
 void TForm2::Image1Click(QObject* /*Sender*/) {

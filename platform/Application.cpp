@@ -40,11 +40,11 @@ void TApplication::ShowException(const Exception& exception) {
         return;
     }
     if (QApplication::instance() == nullptr) {
-        std::fprintf(stderr, "%s\n", exception.Message().c_str());
+        std::fprintf(stderr, "%s\n", MessageBoxText(exception).c_str());
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          QString::fromStdString(exception.Message()));
+                          QString::fromStdString(MessageBoxText(exception)));
 }
 
 void TApplication::SetExceptionReporter(ExceptionReporter reporter) {

@@ -8,24 +8,27 @@
 
 namespace {
 
-void report(const Exception& exception) {
+void report(Exception& exception, const std::string& command) {
+    exception.SetCommandOnce(command);
     if (Application != nullptr) {
         Application->ShowException(exception);
     } else {
-        std::fprintf(stderr, "%s\n", exception.Message().c_str());
+        std::fprintf(stderr, "%s\n", MessageBoxText(exception).c_str());
     }
 }
 
 } // namespace
 
-void RunGuarded(const std::function<void()>& handler) {
+void RunGuarded(const std::function<void()>& handler, const std::string& command) {
     try {
         handler();
-    } catch (const Exception& exception) {
-        report(exception);
+    } catch (Exception& exception) {
+        report(exception, command);
     } catch (const std::exception& exception) {
-        report(Exception(exception.what()));
+        Exception reported(exception.what());
+        report(reported, command);
     } catch (...) {
-        report(Exception(""));
+        Exception reported("");
+        report(reported, command);
     }
 }

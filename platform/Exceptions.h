@@ -6,15 +6,51 @@
 
 // The exception family every command reports through the application object.
 // Messages are UTF-8 text shown to the user as they stand.
+//
+// Besides its message an exception can say where it came from: the place (a table
+// cell, an input box) whose text raised it, attached by the code that read the text,
+// and the command that was running, attached by the guard around the command. Both
+// are for the user's message box only; Message() stays the text it was raised with.
 class Exception : public std::exception {
   public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     [[nodiscard]] const std::string& Message() const noexcept { return message_; }
     [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
 
+    [[nodiscard]] const std::string& Place() const noexcept { return place_; }
+    [[nodiscard]] const std::string& Command() const noexcept { return command_; }
+    // The innermost reader and the innermost command know best, so the first one
+    // attached stays.
+    void SetPlaceOnce(std::string place) {
+        if (place_.empty()) {
+            place_ = std::move(place);
+        }
+    }
+    void SetCommandOnce(std::string command) {
+        if (command_.empty()) {
+            command_ = std::move(command);
+        }
+    }
+    // "command: place", either alone when the other is unknown, empty when both are.
+    [[nodiscard]] std::string Origin() const {
+        if (command_.empty() || place_.empty()) {
+            return command_ + place_;
+        }
+        return command_ + ": " + place_;
+    }
+
   private:
     std::string message_;
+    std::string place_;
+    std::string command_;
 };
+
+// The text of the message box that reports `exception`: its message, and below it the
+// line saying where it came from, when that is known.
+inline std::string MessageBoxText(const Exception& exception) {
+    const std::string origin = exception.Origin();
+    return origin.empty() ? exception.Message() : exception.Message() + "\n" + origin;
+}
 
 class EConvertError : public Exception {
   public:

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 class QObject;
 
@@ -48,17 +50,23 @@ class TForm : public QWidget {
     }
 
     // `handler` of the form run inside the guard that keeps every exception from the
-    // event loop, as all event handlers are.
-    template <class Form> std::function<void(QObject*)> Guarded(void (Form::*handler)(QObject*)) {
+    // event loop, as all event handlers are; `command` names it in the error reports.
+    template <class Form>
+    std::function<void(QObject*)> Guarded(void (Form::*handler)(QObject*), std::string command) {
         auto* form = static_cast<Form*>(this);
-        return [form, handler](QObject* sender) {
-            RunGuarded([form, handler, sender] { (form->*handler)(sender); });
+        return [form, handler, command = std::move(command)](QObject* sender) {
+            RunGuarded([form, handler, sender] { (form->*handler)(sender); }, command);
         };
     }
-    // Runs `handler`, guarded, on every click of `button`, with the button as sender.
-    template <class Form> void BindClick(QAbstractButton* button, void (Form::*handler)(QObject*)) {
+    // Runs `handler`, guarded, on every click of `button`, with the button as sender. The
+    // error reports name the command by the button's caption and `englishName`:
+    // "執行(逆向追跡) / reverse trace".
+    template <class Form>
+    void BindClick(QAbstractButton* button, void (Form::*handler)(QObject*),
+                   const char* englishName) {
+        std::string command = button->text().toStdString() + " / " + englishName;
         connect(button, &QAbstractButton::clicked, this,
-                [button, run = Guarded(handler)] { run(button); });
+                [button, run = Guarded(handler, std::move(command))] { run(button); });
     }
 
     bool event(QEvent* event) override;

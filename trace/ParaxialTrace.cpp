@@ -2,7 +2,7 @@
 
 #include "platform/CellGrid.h"
 #include "platform/CheckedArithmetic.h"
-#include "platform/TextConvert.h"
+#include "prescription/CellReading.h"
 #include "prescription/PrescriptionTable.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ namespace {
 
 class CellReader {
   public:
-    explicit CellReader(const TCellGrid& table) : table_(table) {}
+    CellReader(const TCellGrid& table, CellOrigin origin) : table_(table), origin_(origin) {}
 
     [[nodiscard]] Extended radius(int row) const { return read(RadiusColumn, row); }
     [[nodiscard]] Extended distance(int row) const { return read(DistanceColumn, row); }
@@ -19,10 +19,11 @@ class CellReader {
 
   private:
     [[nodiscard]] Extended read(int col, int row) const {
-        return StrToFloat(table_.GetCells(col, row));
+        return CellValue(table_, col, row, origin_);
     }
 
     const TCellGrid& table_;
+    CellOrigin origin_;
 };
 
 // Row numbers come from the real-valued surface counter by truncation toward zero.
@@ -49,8 +50,8 @@ Single refract(Single u, Single y, Single power) {
 
 } // namespace
 
-ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount) {
-    const CellReader cells(table);
+ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount, CellOrigin origin) {
+    const CellReader cells(table, origin);
     constexpr Extended air = 1.0L;
 
     const Single limit = ToSingle(CheckedSub(surfaceCount, 1.0L));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Extended.h"
+#include "prescription/CellReading.h"
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@ struct ParaxialRay {
 // `surfaceCount` of the prescription table, air in front and behind. The caller has
 // checked that the count lies in 2 to 20. Every variable is single precision, every
 // operation extended precision rounded when stored. Cells are read in a fixed order, so
-// the first text that does not convert is always the same one; floating-point faults
-// raise EZeroDivide, EInvalidOp or EOverflow.
-ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount);
+// the first text that does not convert is always the same one, and its conversion error
+// names it as `origin` places it in the user's table; floating-point faults raise
+// EZeroDivide, EInvalidOp or EOverflow.
+ParaxialRay TraceParaxialRay(const TCellGrid& table, std::int32_t surfaceCount,
+                             CellOrigin origin = {});

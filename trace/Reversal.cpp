@@ -4,6 +4,7 @@
 #include "platform/CheckedArithmetic.h"
 #include "platform/TextConvert.h"
 #include "platform/Variant.h"
+#include "prescription/CellReading.h"
 #include "prescription/PrescriptionTable.h"
 #include "prescription/StagedCellGrid.h"
 #include "prescription/SurfaceCount.h"
@@ -15,7 +16,8 @@ namespace {
 // The value of the lower row goes up through single precision and is rewritten; the
 // text of the upper row comes down exactly as it stands.
 void exchangeRows(TCellGrid& grid, int col, int lower, int upper) {
-    const Single moving = ToSingle(StrToFloat(grid.GetCells(col, lower)));
+    const Single moving =
+        AtCell(col, lower, [&] { return ToSingle(StrToFloat(grid.GetCells(col, lower))); });
     grid.SetCells(col, lower, grid.GetCells(col, upper));
     grid.SetCells(col, upper, FloatToStr(moving));
 }
@@ -31,8 +33,14 @@ void reverseColumn(TCellGrid& grid, int col, int lastRow, int half) {
 void reverseStepByStep(TCellGrid& grid, int last) {
     const int half = last / 2;
     reverseColumn(grid, RadiusColumn, last, half);
+    // The radii have changed places by now: a text that does not negate is named where
+    // the user typed it.
+    const CellOrigin radiiReversed = CellOrigin::Reversed(last);
     for (int row = 1; row <= last; ++row) {
-        grid.SetCells(RadiusColumn, row, VarNegate(grid.GetCells(RadiusColumn, row)));
+        const std::string negated = AtCell(
+            RadiusColumn, row, [&] { return VarNegate(grid.GetCells(RadiusColumn, row)); },
+            radiiReversed);
+        grid.SetCells(RadiusColumn, row, negated);
     }
     reverseColumn(grid, DistanceColumn, last - 1, half);
     reverseColumn(grid, IndexColumn, last - 1, half);

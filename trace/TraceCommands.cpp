@@ -3,6 +3,7 @@
 #include "ParaxialTrace.h"
 #include "Reversal.h"
 #include "platform/CheckedArithmetic.h"
+#include "platform/ExceptionPlace.h"
 #include "platform/TextConvert.h"
 #include "prescription/StagedCellGrid.h"
 #include "prescription/SurfaceCount.h"
@@ -10,9 +11,11 @@
 namespace {
 
 std::int32_t traceableCount(const std::string& countText) {
-    const std::int32_t count = SurfaceCountFromText(countText);
-    RequireTraceableCount(count);
-    return count;
+    return AtPlace(CountBoxPlace, [&] {
+        const std::int32_t count = SurfaceCountFromText(countText);
+        RequireTraceableCount(count);
+        return count;
+    });
 }
 
 // f' = 1 / u comes first, so a system without power fails there as division by zero.
@@ -38,7 +41,7 @@ ResultTexts RunReverseTrace(TCellGrid& table, const std::string& countText) {
     const std::int32_t count = traceableCount(countText);
     TStagedCellGrid reversed(table);
     ReverseStaged(reversed, countText);
-    const ParaxialRay ray = TraceParaxialRay(reversed, count);
+    const ParaxialRay ray = TraceParaxialRay(reversed, count, CellOrigin::Reversed(count));
     const Single focal = focalLength(ray);
     const Single frontFocalDistance =
         ToSingle(CheckedDiv(-static_cast<Extended>(ray.height), ray.angle));

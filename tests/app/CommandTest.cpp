@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // Every box and cell the clear command empties, filled with texts.
@@ -200,6 +202,39 @@ TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) 
     EXPECT_EQ(TextOf(*form().Edit2), "earlier");
     EXPECT_TRUE(LayoutData == before);
     EXPECT_FALSE(Form2->isVisible());
+}
+
+// A message box keeps the message as its first line and says on the second which
+// command it came from and, where one is to blame, which box or cell.
+TEST_F(MainWindowTest, MessageBoxesSayWhereTheFailureCameFrom) {
+    setText(form().Edit5, "x");
+    const std::vector<std::pair<QAbstractButton*, std::string>> commands = {
+        {form().Button1, "執行(正向追跡) / forward trace"},
+        {form().Button2, "執行(逆向追跡) / reverse trace"},
+        {form().Button5, "加入 / add surface"},
+        {form().BitBtn1, "圖形 / layout drawing"},
+    };
+    for (const auto& [button, command] : commands) {
+        button->click();
+        EXPECT_EQ(shown().back(), "'x' is not a valid floating point value\n" + command +
+                                      ": 輸入面數 (Edit5) / number of surfaces");
+    }
+
+    setText(form().Edit5, "3");
+    enterSurface("第一面", "50", "8", "O_S-BSL7");
+    enterSurface("第二面", "-40", "3", "O_BAH10");
+    enterSurface("第三面", "-150", "", "");
+    table().SetCells(2, 2, "3mm");
+    form().Button2->click();
+    EXPECT_EQ(shown().back(),
+              "'3mm' is not a valid floating point value\n"
+              "執行(逆向追跡) / reverse trace: 第 2 面, d 欄 / surface 2, column d");
+
+    table().SetCells(2, 2, "3");
+    table().SetCells(1, 2, "0");
+    form().Button1->click();
+    EXPECT_EQ(shown().back(), "Floating point division by zero\n執行(正向追跡) / forward trace");
+    EXPECT_EQ(reported().back(), "Floating point division by zero");
 }
 
 } // namespace

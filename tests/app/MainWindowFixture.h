@@ -23,14 +23,18 @@
 class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
-        application_->SetExceptionReporter(
-            [this](const Exception& exception) { reported_.push_back(exception.Message()); });
+        application_->SetExceptionReporter([this](const Exception& exception) {
+            reported_.push_back(exception.Message());
+            shown_.push_back(MessageBoxText(exception));
+        });
         CreateProgramForms(*application_);
     }
 
     static TForm1& form() { return *Form1; }
     static TStringGrid& table() { return *Form1->sg1; }
     [[nodiscard]] const std::vector<std::string>& reported() const { return reported_; }
+    // The texts the message boxes would have shown.
+    [[nodiscard]] const std::vector<std::string>& shown() const { return shown_; }
 
     static void setText(QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
@@ -63,5 +67,6 @@ class MainWindowTest : public ::testing::Test {
 
   private:
     std::vector<std::string> reported_;
+    std::vector<std::string> shown_;
     std::unique_ptr<TApplication> application_ = std::make_unique<TApplication>();
 };

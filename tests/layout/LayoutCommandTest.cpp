@@ -201,6 +201,38 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'-715827883' times 3 is not a valid integer value"}),
     [](const ::testing::TestParamInfo<FailingFill>& info) { return info.param.name; });
 
+// The record is read from the reversed copy; a failure names the cell where the user
+// sees the text, before the reversal.
+TEST(LayoutCommand, AFailureNamesTheCellAsEntered) {
+    struct PlaceCase {
+        TMemoryCellGrid table;
+        const char* count;
+        const char* place;
+    };
+    const PlaceCase cases[] = {
+        {PrescriptionTable({{"50", "8", "1.5"}, {"-40", "3", "glass"}, {"-150", "", ""}}), "3",
+         "第 2 面, nd 欄 / surface 2, column nd"},
+        {PrescriptionTable({{"50", "2147483648", "1.5"}, {"-40", "3", "1.6"}, {"-150", "", ""}}),
+         "3", "第 1 面, d 欄 / surface 1, column d"},
+        {PrescriptionTable({{"50", "715827883", "1.5"}, {"-40", "3", "1.6"}, {"-150", "", ""}}),
+         "3", "第 1 面, d 欄 / surface 1, column d"},
+        {PrescriptionTable({{"3000000000", "10", "1.5"}, {"-100", "", ""}}), "2",
+         "第 1 面, r 欄 / surface 1, column r"},
+        {PrescriptionTable({{"100", "10", "1.5"}, {"-100", "", ""}}), "x",
+         "輸入面數 (Edit5) / number of surfaces"},
+    };
+    for (const PlaceCase& fault : cases) {
+        TMemoryCellGrid table = fault.table;
+        TLayoutData record;
+        try {
+            FillLayoutRecord(table, fault.count, record);
+            ADD_FAILURE() << fault.place << ": no exception";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Place(), fault.place);
+        }
+    }
+}
+
 TEST(LayoutCommand, LargestDistancesThatFitAreTripled) {
     TMemoryCellGrid table = PrescriptionTable({{"100", "715827882", "1.5"}, {"-100", "", ""}});
     TLayoutData record;
