@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FirstOrderJson.h"
 #include "entry/PrescriptionFileTable.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryCellGrid.h"
@@ -27,7 +28,10 @@ constexpr std::string_view UsageText =
     "  --trace FILE  read the prescription FILE (- for standard input), run the forward\n"
     "                and then the reverse trace on it as the window's buttons do, and\n"
     "                print bfd, bpp, ffd and fpp, a key, a tab and the text a line\n"
-    "  --json        print one JSON object with the same texts instead\n"
+    "  --json        print one JSON object with the same texts instead, followed by\n"
+    "                the lens's first-order data in extended precision (efl, power,\n"
+    "                bfd_extended, ffd_extended, bpp_extended, fpp_extended, the\n"
+    "                principal points from surface 1, total_track, afocal, surfaces)\n"
     "  --reversed    also print the table as the reverse trace left it, in the file\n"
     "                format (with --json: under \"reversed\")\n"
     "  --help        print this help and exit\n"
@@ -172,6 +176,7 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens) {
     WriteHeaderRow(run.lensTable);
     run.countText = ApplyPrescription(lens, run.lensTable);
     run.lens = SurfacesOfTable(run.lensTable, run.countText);
+    run.firstOrder = ComputeFirstOrder(run.lensTable, run.countText);
     TMemoryCellGrid table = run.lensTable;
     run.forward = RunForwardTrace(table, run.countText);
     run.reverse = RunReverseTrace(table, run.countText);
@@ -200,6 +205,7 @@ JsonValue::Object TraceJson(const TraceRun& run, bool reversed) {
     for (auto& [key, value] : resultTexts(run)) {
         object.emplace_back(key, value);
     }
+    AddFirstOrderFields(object, run.firstOrder);
     if (reversed) {
         JsonValue::Array rows;
         for (const SurfaceTexts& row : run.reversed) {

@@ -4,6 +4,7 @@
 #include "platform/MemoryCellGrid.h"
 #include "prescription/PrescriptionFile.h"
 #include "prescription/PrescriptionTable.h"
+#include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
 #include <iosfwd>
@@ -38,12 +39,14 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv);
 void ReportUsageError(std::ostream& err, const std::string& message);
 
 // What one --trace run found: the lens as the file gave it (as rows, and as the table
-// the file filled, with its count text), the results of the forward and the reverse
-// trace, and the table as the reverse trace left it.
+// the file filled, with its count text), its first-order data in extended precision,
+// the results of the forward and the reverse trace, and the table as the reverse trace
+// left it.
 struct TraceRun {
     TMemoryCellGrid lensTable{TableColumns, TableRows};
     std::string countText;
     std::vector<SurfaceTexts> lens;
+    FirstOrderResult firstOrder;
     ResultTexts forward;
     ResultTexts reverse;
     std::vector<SurfaceTexts> reversed;
@@ -57,5 +60,6 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens);
 // `reversed` the table as the reverse trace left it, in the file format, unquoted.
 std::string TraceText(const TraceRun& run, bool reversed);
 
-// The object --json prints; its first four members are the four texts of TraceText.
+// The object --json prints; its first four members are the four texts of TraceText,
+// the first-order data of the lens as the file gave it follows.
 JsonValue::Object TraceJson(const TraceRun& run, bool reversed);

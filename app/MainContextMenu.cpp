@@ -1,5 +1,6 @@
 #include "MainContextMenu.h"
 
+#include "FirstOrderWindow.h"
 #include "PrescriptionFileActions.h"
 #include "Unit1.h"
 #include "platform/EventGuard.h"
@@ -30,6 +31,8 @@ const std::array menuEntries{
               [](TForm1& form) { TPrescriptionFiles::Of(form).Save(); }},
     MenuEntry{"另存新檔…", "Save As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
               [](TForm1& form) { TPrescriptionFiles::Of(form).SaveAs(); }},
+    MenuEntry{"第一階資料", "First-order data", QKeySequence(Qt::CTRL | Qt::Key_I),
+              [](TForm1& form) { TFirstOrderWindow::Of(form).Open(); }},
 };
 
 } // namespace

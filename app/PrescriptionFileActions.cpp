@@ -97,6 +97,7 @@ void TPrescriptionFiles::OpenFile(const QString& path) {
         result->setText(QString());
     }
     remember(path);
+    emit form_.CommandRun(MainCommand::OpenFile);
 }
 
 void TPrescriptionFiles::SaveFile(const QString& path) {

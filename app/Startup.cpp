@@ -3,6 +3,7 @@
 #include "CaptionFonts.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FirstOrderWindow.h"
 #include "PrescriptionFileActions.h"
 #include "ProgramIcon.h"
 #include "Tooltips.h"
@@ -25,6 +26,7 @@ void CreateProgramForms(TApplication& application) {
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     InstallToolTips(*Form2);
+    AttachFirstOrderWindow(*Form1, *Form2);
 }
 
 int RunProgram(int& argc, char** argv) {

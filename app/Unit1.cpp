@@ -21,6 +21,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -56,6 +57,15 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BindClick(Button4, &TForm1::Button4Click, "exit");
     BindClick(Button5, &TForm1::Button5Click, "add surface");
     BindClick(BitBtn1, &TForm1::BitBtn1Click, "layout drawing");
+    // Connected after the handlers, so Qt runs these once each handler has run.
+    for (const auto& [button, command] : {std::pair{Button5, MainCommand::Entry},
+                                          {Button1, MainCommand::ForwardTrace},
+                                          {Button2, MainCommand::ReverseTrace},
+                                          {Button3, MainCommand::Clear},
+                                          {BitBtn1, MainCommand::Layout}}) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, c = command] { emit CommandRun(c); });
+    }
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     TPrescriptionFiles::Install(*this);
     InstallMainContextMenu(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firstorder/MainCommand.h"
 #include "platform/Form.h"
 #include "ui_Unit1.h"
 
@@ -22,6 +23,10 @@ class TForm1 : public TForm, public Ui::Form1 {
     void Button3Click(QObject* Sender);
     void FormCreate(QObject* Sender);
     void BitBtn1Click(QObject* Sender);
+
+  signals:
+    // After the handler of a command button has run, whether it finished or failed.
+    void CommandRun(MainCommand command);
 };
 
 extern TForm1* Form1;

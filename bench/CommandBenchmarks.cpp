@@ -2,9 +2,12 @@
 // measured in the same run.
 #include "RatioReporter.h"
 
+#include "app/FirstOrderWindow.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "entry/SurfaceEntry.h"
+#include "firstorder/LensPainter.h"
+#include "firstorder/LensScene.h"
 #include "layout/LayoutCommand.h"
 #include "layout/LayoutData.h"
 #include "layout/Renderer.h"
@@ -12,6 +15,7 @@
 #include "platform/Application.h"
 #include "platform/TextConvert.h"
 #include "prescription/PrescriptionTable.h"
+#include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
 #include <QApplication>
@@ -82,6 +86,40 @@ void BM_ReverseTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_ReverseTrace);
 
+// The first-order data alone: the table read and traced in extended precision.
+void BM_FirstOrderData(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeFirstOrder(table(), "20"));
+    }
+}
+BENCHMARK(BM_FirstOrderData);
+
+// What the open first-order window does after a command of the main window: the data,
+// the comparison with the result boxes, the report, the drawing's geometry and the
+// window's tables (painting follows later, in the event loop).
+void BM_FirstOrderUpdate(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    Form1->Edit5->setText("20");
+    for (auto _ : state) {
+        emit Form1->CommandRun(MainCommand::ForwardTrace);
+    }
+}
+BENCHMARK(BM_FirstOrderUpdate);
+
+// The drawing to scale painted antialiased at the export size.
+void BM_FirstOrderPaint(benchmark::State& state) {
+    enterTwentySurfaces(table());
+    const LensScene scene = BuildLensScene(*ComputeFirstOrder(table(), "20").data).value();
+    QImage image(800, 360, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintLensScene(painter, scene, QRectF(image.rect()));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FirstOrderPaint);
+
 void BM_SurfaceEntry(benchmark::State& state) {
     enterTwentySurfaces(table());
     const SurfaceEntryInput input{"20", "第五面", "25.4", "3", "O_BAH10"};
@@ -127,12 +165,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TApplication application;
     CreateProgramForms(application);
+    TFirstOrderWindow::Of(*Form1).Open();
 
     RatioReporter reporter({
         {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
         {"BM_ReverseTrace", "BM_ParseOnly", 0},
         {"BM_SurfaceEntry", "BM_ParseOnly", 0},
         {"BM_LayoutAndRender", "BM_ParseOnly", 0},
+        {"BM_FirstOrderData", "BM_ForwardTrace", 0},
+        {"BM_FirstOrderUpdate", "BM_ForwardTrace", 0},
+        {"BM_FirstOrderPaint", "BM_ForwardTrace", 0},
         {"BM_Wipe", "BM_BandFill", 3.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -54,15 +54,46 @@ TEST(CommandLine, ReversedAddsTheTableAsTheReverseTraceLeftIt) {
     EXPECT_TRUE(out.ends_with("\nsurface,r,d,nd\n1,50, 5,1.5\n2,-50,,\n")) << out;
 }
 
+// The singlet's first-order data as --json gives it: double precision of the extended
+// values, the same as an exact rational calculation to the last digit.
+const std::string SingletFirstOrder =
+    "\"efl\":78.35924645270032,\"power\":0.012761735790856871,"
+    "\"bfd_extended\":75.69101264337631,\"ffd_extended\":-77.02512954803831,"
+    "\"bpp_extended\":-2.6682338093240094,\"fpp_extended\":1.3341169046620047,"
+    "\"front_principal_point_from_first\":1.3341169046620047,"
+    "\"back_principal_point_from_first\":3.3317661906759906,\"total_track\":6,"
+    "\"afocal\":false,\"surfaces\":["
+    "{\"r\":60,\"d\":6,\"nd\":1.51633,\"power\":0.0086055,\"y\":1,\"u\":0.0086055},"
+    "{\"r\":-120,\"d\":null,\"nd\":1,\"power\":0.00430275,\"y\":0.9659487050971755,"
+    "\"u\":0.012761735790856871}]";
+
 TEST(CommandLine, JsonHoldsTheSameTextsUnderTheSameKeys) {
     EXPECT_EQ(run({"--trace", "-", "--json"}, Singlet).out,
               "{\"bfd\":\"75.6910171508789\",\"bpp\":\"-2.66822814941406\","
-              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\"}\n");
+              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\"," +
+                  SingletFirstOrder + "}\n");
+    // The first-order data describes the lens as read, not as the reverse trace left it.
     EXPECT_EQ(run({"--json", "--reversed", "--trace", "-"}, Singlet).out,
               "{\"bfd\":\"75.6910171508789\",\"bpp\":\"-2.66822814941406\","
-              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\",\"reversed\":["
-              "{\"r\":\"120\",\"d\":\"6\",\"nd\":\"1.516330\"},{\"r\":\"-60\",\"d\":\"\","
-              "\"nd\":\"\"}]}\n");
+              "\"ffd\":\"-77.0251312255859\",\"fpp\":\"1.33411407470703\"," +
+                  SingletFirstOrder +
+                  ",\"reversed\":["
+                  "{\"r\":\"120\",\"d\":\"6\",\"nd\":\"1.516330\"},{\"r\":\"-60\",\"d\":\"\","
+                  "\"nd\":\"\"}]}\n");
+}
+
+TEST(CommandLine, JsonOfAnAfocalLensHasNullFocalQuantities) {
+    // Afocal exactly (d/n = 2r/(n-1)); the single-precision trace shows "218103824".
+    const Outcome afocal =
+        run({"--trace", "-", "--json"}, "surface,r,d,nd\n1,13,78,1.5\n2,-13,,\n");
+    EXPECT_EQ(afocal.exitCode, 0) << afocal.err;
+    for (const char* field :
+         {"\"efl\":null", "\"bfd_extended\":null", "\"ffd_extended\":null", "\"bpp_extended\":null",
+          "\"fpp_extended\":null", "\"front_principal_point_from_first\":null",
+          "\"back_principal_point_from_first\":null", "\"total_track\":78", "\"afocal\":true",
+          "{\"r\":13,\"d\":78,\"nd\":1.5,"}) {
+        EXPECT_NE(afocal.out.find(field), std::string::npos) << field << " in " << afocal.out;
+    }
 }
 
 TEST(CommandLine, AFailingCommandPrintsItsMessageAndNothingElse) {

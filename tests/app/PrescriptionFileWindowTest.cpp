@@ -96,7 +96,8 @@ TEST_F(PrescriptionFileWindowTest, ContextMenuOffersTheFileActionsOnTableAndBack
     const std::vector<std::pair<QString, QKeySequence>> expected{
         {"開啟… (Open…)", QKeySequence("Ctrl+O")},
         {"儲存… (Save…)", QKeySequence("Ctrl+S")},
-        {"另存新檔… (Save As…)", QKeySequence("Ctrl+Shift+S")}};
+        {"另存新檔… (Save As…)", QKeySequence("Ctrl+Shift+S")},
+        {"第一階資料 (First-order data)", QKeySequence("Ctrl+I")}};
     for (QWidget* widget : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&table())}) {
         ASSERT_EQ(widget->actions().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -146,7 +147,8 @@ void answerFileDialog(const QString& name, QStringList* filters = nullptr) {
 TEST_F(PrescriptionFileWindowTest, RightClickOnTableOrBackgroundShowsTheMenu) {
     form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    const std::vector<QString> expected{"開啟… (Open…)", "儲存… (Save…)", "另存新檔… (Save As…)"};
+    const std::vector<QString> expected{"開啟… (Open…)", "儲存… (Save…)", "另存新檔… (Save As…)",
+                                        "第一階資料 (First-order data)"};
     EXPECT_EQ(contextMenuOf(table().viewport()), expected);
     EXPECT_EQ(contextMenuOf(form().Label5), expected);
     EXPECT_EQ(contextMenuOf(&form()), expected);

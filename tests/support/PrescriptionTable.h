@@ -61,3 +61,13 @@ inline TMemoryCellGrid FourSurfaces() {
                               {"35", "6", "1.670029"},
                               {"-60", "", ""}});
 }
+
+// The classic 50 mm triplet of three separated elements.
+inline TMemoryCellGrid CookeTriplet() {
+    return PrescriptionTable({{"23.713", "4.831", "1.69100"},
+                              {"7331.288", "5.86", "1.000000"},
+                              {"-24.456", "0.975", "1.67271"},
+                              {"21.896", "4.822", "1.000000"},
+                              {"86.759", "3.127", "1.69100"},
+                              {"-20.4942", "", ""}});
+}

@@ -28,15 +28,6 @@ FocalData focalOf(const TCellGrid& table, const std::string& count) {
     return result.data && result.data->focal ? *result.data->focal : FocalData{};
 }
 
-TMemoryCellGrid CookeTriplet() {
-    return PrescriptionTable({{"23.713", "4.831", "1.69100"},
-                              {"7331.288", "5.86", "1.000000"},
-                              {"-24.456", "0.975", "1.67271"},
-                              {"21.896", "4.822", "1.000000"},
-                              {"86.759", "3.127", "1.69100"},
-                              {"-20.4942", "", ""}});
-}
-
 TMemoryCellGrid PlanoConvex() {
     return PrescriptionTable({{"25.8", "5.3", "1.515"}, {"1e18", "", ""}});
 }

@@ -1,0 +1,74 @@
+#include "FirstOrderWindow.h"
+
+#include "Unit1.h"
+#include "firstorder/FirstOrderForm.h"
+#include "firstorder/FirstOrderReport.h"
+#include "firstorder/LensScene.h"
+#include "layout/Unit2.h"
+#include "platform/ControlText.h"
+#include "platform/EventGuard.h"
+#include "trace/FirstOrder.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace {
+
+SeedTexts seedTextsOf(const TForm1& main) {
+    return {TextOf(*main.Edit1), TextOf(*main.Edit3), TextOf(*main.Edit2), TextOf(*main.Edit4)};
+}
+
+FirstOrderResult tableDataOf(const TForm1& main) {
+    return ComputeFirstOrder(*main.sg1, TextOf(*main.Edit5));
+}
+
+} // namespace
+
+TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
+    : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
+    openAction_->setShortcut(QKeySequence("Ctrl+I"));
+    connect(openAction_, &QAction::triggered, this,
+            [this] { RunGuarded([this] { Open(); }, "第一階資料 / first-order data"); });
+    connect(&main_, &TForm1::CommandRun, this, [this](MainCommand command) {
+        RunGuarded([this, command] { afterCommand(command); }, "第一階資料 / first-order data");
+    });
+}
+
+TFirstOrderWindow::~TFirstOrderWindow() = default;
+
+void TFirstOrderWindow::Open() {
+    if (!window_) {
+        window_ = std::make_unique<TFirstOrderForm>();
+    }
+    refresh();
+    window_->Show();
+}
+
+void TFirstOrderWindow::afterCommand(MainCommand command) {
+    const FirstOrderResult table = tableDataOf(main_);
+    comparison_.AfterCommand(command, table, seedTextsOf(main_));
+    if (window_ && window_->isVisible()) {
+        refresh();
+    }
+}
+
+void TFirstOrderWindow::refresh() {
+    const FirstOrderResult table = tableDataOf(main_);
+    std::optional<LensScene> scene;
+    if (table.data && !table.data->error) {
+        scene = BuildLensScene(*table.data);
+    }
+    window_->ShowReport(BuildFirstOrderReport(table, comparison_, seedTextsOf(main_)), scene);
+}
+
+TFirstOrderWindow& TFirstOrderWindow::Of(TForm1& main) {
+    auto* link = main.findChild<TFirstOrderWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return link != nullptr ? *link : *new TFirstOrderWindow(main);
+}
+
+TFirstOrderWindow& AttachFirstOrderWindow(TForm1& main, TForm2& layout) {
+    TFirstOrderWindow* link = &TFirstOrderWindow::Of(main);
+    layout.setContextMenuPolicy(Qt::ActionsContextMenu);
+    layout.addAction(link->OpenAction());
+    return *link;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "firstorder/MainCommand.h"
+#include "firstorder/SeedComparison.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class TFirstOrderForm;
+class TForm1;
+class TForm2;
+
+// Links the first-order window to the main window: follows the table after every
+// command of the main window, whether the window is showing or not (it keeps which
+// lens each result box was computed for), and opens the window, made on first use.
+// Only reads the main window's table and boxes.
+class TFirstOrderWindow : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TFirstOrderWindow(TForm1& main);
+    ~TFirstOrderWindow() override;
+    TFirstOrderWindow(const TFirstOrderWindow&) = delete;
+    TFirstOrderWindow& operator=(const TFirstOrderWindow&) = delete;
+    TFirstOrderWindow(TFirstOrderWindow&&) = delete;
+    TFirstOrderWindow& operator=(TFirstOrderWindow&&) = delete;
+
+    // The link of `main`, made now if it has none yet.
+    static TFirstOrderWindow& Of(TForm1& main);
+
+    // Shows the window with the table as it now stands.
+    void Open();
+    // The window once opened, else null.
+    [[nodiscard]] TFirstOrderForm* Window() const { return window_.get(); }
+    // An action "第一階資料 (First-order data)" that opens the window, for a menu.
+    [[nodiscard]] QAction* OpenAction() const { return openAction_; }
+
+  private:
+    void afterCommand(MainCommand command);
+    void refresh();
+
+    TForm1& main_;
+    SeedComparison comparison_;
+    std::unique_ptr<TFirstOrderForm> window_;
+    QAction* openAction_;
+};
+
+// Makes the link, owned by the main window, with its open action (Ctrl+I) in the layout
+// window's context menu; the main window's context menu opens it too.
+TFirstOrderWindow& AttachFirstOrderWindow(TForm1& main, TForm2& layout);

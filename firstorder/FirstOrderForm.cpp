@@ -1,0 +1,215 @@
+#include "FirstOrderForm.h"
+
+#include "LensPainter.h"
+#include "LensView.h"
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QTableWidget* makeTable(const QStringList& titles, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->setVisible(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void fill(QTableWidget& table, const std::vector<std::vector<std::string>>& rows) {
+    table.setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& cells = rows[static_cast<std::size_t>(row)];
+        for (int col = 0; col < static_cast<int>(cells.size()); ++col) {
+            table.setItem(row, col, new QTableWidgetItem(qt(cells[static_cast<std::size_t>(col)])));
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+std::string messagesOf(const FirstOrderReport& report) {
+    std::string text;
+    const auto add = [&text](const std::string& line) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    };
+    for (const std::string& error : report.errors) {
+        add("錯誤 / error: " + error);
+    }
+    if (report.afocal) {
+        add(*report.afocal);
+    }
+    if (report.warning) {
+        add(*report.warning);
+    }
+    for (const std::string& note : report.notes) {
+        add(note);
+    }
+    return text;
+}
+
+QSize exportSize(const TLensView& view) {
+    return view.size().expandedTo(QSize(800, 360));
+}
+
+const LensScene& sceneToExport(const TLensView& view) {
+    if (!view.Scene()) {
+        throw Exception("沒有可匯出的圖：表格有誤 / nothing to export: the table has errors");
+    }
+    return *view.Scene();
+}
+
+[[noreturn]] void cannotWrite(const std::string& path) {
+    throw Exception("無法寫入檔案 '" + path + "' / cannot write the file '" + path + "'");
+}
+
+} // namespace
+
+TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
+    setWindowTitle("第一階資料 (First-order data)");
+    // Only the main window ends the program when it closes, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(1060, 680);
+
+    Messages = new QLabel(this);
+    Messages->setWordWrap(true);
+    Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Quantities = makeTable({"量 / quantity", "值 / value"}, this);
+    SeedResults = makeTable({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
+                             "一致位數 / agreeing digits"},
+                            this);
+    QStringList surfaceTitles;
+    for (const char* title : SurfaceColumnTitles) {
+        surfaceTitles << QString::fromUtf8(title);
+    }
+    Surfaces = makeTable(surfaceTitles, this);
+    Drawing = new TLensView(this);
+    Button1 = new QPushButton("匯出 PNG… (Export PNG)", this);
+    Button2 = new QPushButton("匯出 SVG… (Export SVG)", this);
+    Button3 = new QPushButton("複製資料 (Copy data)", this);
+
+    auto* data = new QSplitter(Qt::Vertical, this);
+    data->addWidget(Quantities);
+    data->addWidget(SeedResults);
+    data->addWidget(Surfaces);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button3);
+    buttons->addStretch();
+    auto* drawingSide = new QWidget(this);
+    auto* drawingLayout = new QVBoxLayout(drawingSide);
+    drawingLayout->setContentsMargins(0, 0, 0, 0);
+    drawingLayout->addWidget(Drawing, 1);
+    drawingLayout->addLayout(buttons);
+    auto* sides = new QSplitter(Qt::Horizontal, this);
+    sides->addWidget(data);
+    sides->addWidget(drawingSide);
+    sides->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Messages);
+    layout->addWidget(sides, 1);
+
+    BindClick(Button1, &TFirstOrderForm::Button1Click, "export PNG");
+    BindClick(Button2, &TFirstOrderForm::Button2Click, "export SVG");
+    BindClick(Button3, &TFirstOrderForm::Button3Click, "copy data");
+}
+
+void TFirstOrderForm::ShowReport(const FirstOrderReport& report, std::optional<LensScene> scene) {
+    report_ = report;
+    Messages->setText(qt(messagesOf(report)));
+    const bool alarming = !report.errors.empty() || report.afocal || report.warning;
+    Messages->setStyleSheet(alarming ? "color: #a00000;" : "");
+
+    std::vector<std::vector<std::string>> rows;
+    for (const ReportLine& line : report.quantities) {
+        rows.push_back({line.label, line.value});
+    }
+    fill(*Quantities, rows);
+    rows.clear();
+    for (const SeedLine& line : report.seed) {
+        rows.push_back({line.box, line.shown, line.extended, line.digits});
+    }
+    fill(*SeedResults, rows);
+    rows.clear();
+    for (const auto& surface : report.surfaces) {
+        rows.emplace_back(surface.begin(), surface.end());
+    }
+    fill(*Surfaces, rows);
+    Drawing->SetScene(std::move(scene));
+}
+
+void TFirstOrderForm::ExportPng(const std::string& path) const {
+    const LensScene& scene = sceneToExport(*Drawing);
+    QImage image(exportSize(*Drawing), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintLensScene(painter, scene, QRectF(image.rect()));
+    }
+    if (!image.save(qt(path), "PNG")) {
+        cannotWrite(path);
+    }
+}
+
+void TFirstOrderForm::ExportSvg(const std::string& path) const {
+    const LensScene& scene = sceneToExport(*Drawing);
+    const QSize size = exportSize(*Drawing);
+    QSvgGenerator generator;
+    generator.setFileName(qt(path));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle("第一階資料 (First-order data)");
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        cannotWrite(path);
+    }
+    PaintLensScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+}
+
+void TFirstOrderForm::CopyData() const {
+    QApplication::clipboard()->setText(qt(report_.TabSeparated()));
+}
+
+void TFirstOrderForm::Button1Click(QObject* /*Sender*/) {
+    const QString path =
+        QFileDialog::getSaveFileName(this, "匯出 PNG (Export PNG)", "lens.png", "PNG (*.png)");
+    if (!path.isEmpty()) {
+        ExportPng(path.toStdString());
+    }
+}
+
+void TFirstOrderForm::Button2Click(QObject* /*Sender*/) {
+    const QString path =
+        QFileDialog::getSaveFileName(this, "匯出 SVG (Export SVG)", "lens.svg", "SVG (*.svg)");
+    if (!path.isEmpty()) {
+        ExportSvg(path.toStdString());
+    }
+}
+
+void TFirstOrderForm::Button3Click(QObject* /*Sender*/) {
+    CopyData();
+}

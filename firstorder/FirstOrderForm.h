@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FirstOrderReport.h"
+#include "LensScene.h"
+#include "platform/Form.h"
+
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TLensView;
+
+// The first-order window: the data of the lens in the main window's table, beside the
+// main window's own results, a per-surface table and the drawing to scale. It only
+// shows what it is given; it reads and writes nothing of the main window.
+class TFirstOrderForm : public TForm {
+    Q_OBJECT
+
+  public:
+    explicit TFirstOrderForm(QWidget* parent = nullptr);
+
+    void ShowReport(const FirstOrderReport& report, std::optional<LensScene> scene);
+
+    // The drawing as a PNG or SVG file at the view's size; raise Exception when the file
+    // cannot be written.
+    void ExportPng(const std::string& path) const;
+    void ExportSvg(const std::string& path) const;
+    // The data as tab-separated text on the clipboard.
+    void CopyData() const;
+
+    void Button1Click(QObject* Sender); // PNG
+    void Button2Click(QObject* Sender); // SVG
+    void Button3Click(QObject* Sender); // copy
+
+    QLabel* Messages;
+    QTableWidget* Quantities;
+    QTableWidget* SeedResults;
+    QTableWidget* Surfaces;
+    TLensView* Drawing;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+  private:
+    FirstOrderReport report_;
+};

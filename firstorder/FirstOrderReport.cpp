@@ -1,0 +1,157 @@
+#include "FirstOrderReport.h"
+
+#include "platform/TextConvert.h"
+#include "trace/DigitAgreement.h"
+#include "trace/FirstOrder.h"
+
+namespace {
+
+std::string number(Extended value) {
+    return FloatToStr(value);
+}
+
+std::vector<ReportLine> focalLines(const FocalData& f) {
+    return {
+        {"有效焦距 f′ / effective focal length f′", number(f.efl)},
+        {"前焦距 f = −f′ / front focal length f", number(f.frontFocalLength)},
+        {"後焦 BFD (自最後一面 / from the last surface)", number(f.backFocalDistance)},
+        {"前焦 FFD (自第一面 / from surface 1)", number(f.frontFocalDistance)},
+        {"後主面 H′ (自最後一面 / from the last surface)", number(f.backPrincipalPlane)},
+        {"前主面 H (自第一面 / from surface 1)", number(f.frontPrincipalPlane)},
+        {"前主點 H (自第一面 / from surface 1)", number(f.frontPrincipalPlane)},
+        {"後主點 H′ (自第一面 / from surface 1)", number(f.backPrincipalFromFirst)},
+        {"主點間距 HH′ / principal point separation", number(f.principalSeparation)},
+        {"節點 N, N′ / nodal points", "= H, H′ (兩側皆為空氣 / air on both sides)"},
+    };
+}
+
+std::vector<ReportLine> quantityLines(const FirstOrderData& data) {
+    std::vector<ReportLine> lines;
+    if (data.focal) {
+        lines = focalLines(*data.focal);
+    }
+    lines.insert(lines.begin() + (data.focal ? 1 : 0), {"光焦度 1/f′ / power", number(data.power)});
+    lines.push_back({"總長 / total track (d 之和 / sum of d)", number(data.totalTrack)});
+    if (data.focal) {
+        const auto& ratio = data.focal->telephotoRatio;
+        lines.push_back(
+            {"望遠比 / telephoto ratio (總長 + BFD) / f′", ratio ? number(*ratio) : "— (f′ ≤ 0)"});
+    }
+    return lines;
+}
+
+constexpr std::array<const char*, SeedResultCount> seedBoxNames{
+    "後焦 BFD (Edit1)", "後主面 BPP (Edit3)", "前焦 FFD (Edit2)", "前主面 FPP (Edit4)"};
+
+SeedLine seedLine(SeedResult result, const SeedComparison& comparison, const std::string& text) {
+    SeedLine line;
+    line.box = seedBoxNames[static_cast<std::size_t>(result)];
+    line.shown = text;
+    if (text.empty()) {
+        line.extended = "（尚未計算 / not computed）";
+        return line;
+    }
+    const SeedExpectation& expectation = comparison.Expectation(result);
+    switch (expectation.kind) {
+    case SeedExpectation::Kind::Unknown:
+        line.extended = "— (不是本程式寫入的 / not written by a trace)";
+        break;
+    case SeedExpectation::Kind::NoValue:
+        line.extended = "— (表格有誤 / table error)";
+        break;
+    case SeedExpectation::Kind::Afocal:
+        line.extended = "無焦 / afocal";
+        line.digits = "0";
+        line.unreliable = true;
+        break;
+    case SeedExpectation::Kind::Value: {
+        line.extended = number(expectation.value);
+        const std::optional<int> digits = AgreeingDigits(text, expectation.value);
+        line.digits = digits ? std::to_string(*digits) : "非數字 / not a number";
+        line.unreliable = digits && *digits < ReliableDigits;
+        break;
+    }
+    }
+    return line;
+}
+
+std::array<std::string, SurfaceColumnTitles.size()> surfaceRow(const SurfaceRay& ray) {
+    return {std::to_string(ray.surface),
+            number(ray.lens.radius),
+            ray.last ? "—" : number(ray.lens.distance),
+            number(ray.lens.index),
+            number(ray.power),
+            number(ray.height),
+            number(ray.angle)};
+}
+
+std::string joined(std::initializer_list<std::string> cells) {
+    std::string line;
+    for (const std::string& cell : cells) {
+        if (!line.empty()) {
+            line += '\t';
+        }
+        line += cell;
+    }
+    return line + '\n';
+}
+
+} // namespace
+
+FirstOrderReport BuildFirstOrderReport(const FirstOrderResult& table,
+                                       const SeedComparison& comparison, const SeedTexts& texts) {
+    FirstOrderReport report;
+    report.errors = table.Errors();
+    if (table.data && !table.data->error) {
+        const FirstOrderData& data = *table.data;
+        if (data.afocal) {
+            report.afocal = AfocalText;
+        }
+        report.quantities = quantityLines(data);
+        for (const SurfaceRay& ray : data.rays) {
+            report.surfaces.push_back(surfaceRow(ray));
+        }
+    }
+    for (int k = 0; k < SeedResultCount; ++k) {
+        const auto result = static_cast<SeedResult>(k);
+        report.seed.push_back(seedLine(result, comparison, texts[static_cast<std::size_t>(k)]));
+        if (report.seed.back().unreliable) {
+            report.warning = UnreliableText;
+        }
+    }
+    report.notes = {
+        "位置為帶號距離，向右為正 / positions are signed distances, positive to the right",
+        "主視窗的每個結果都與其指令所追跡之透鏡的延伸精度值比較 / each result of the main "
+        "window is compared with the extended value for the lens its command traced"};
+    return report;
+}
+
+std::string FirstOrderReport::TabSeparated() const {
+    std::string text;
+    for (const std::string& error : errors) {
+        text += joined({"錯誤 / error", error});
+    }
+    if (afocal) {
+        text += *afocal + '\n';
+    }
+    for (const ReportLine& line : quantities) {
+        text += joined({line.label, line.value});
+    }
+    text += joined({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
+                    "一致位數 / agreeing digits"});
+    for (const SeedLine& line : seed) {
+        text += joined({line.box, line.shown, line.extended, line.digits});
+    }
+    if (warning) {
+        text += *warning + '\n';
+    }
+    if (!surfaces.empty()) {
+        text += joined({SurfaceColumnTitles[0], SurfaceColumnTitles[1], SurfaceColumnTitles[2],
+                        SurfaceColumnTitles[3], SurfaceColumnTitles[4], SurfaceColumnTitles[5],
+                        SurfaceColumnTitles[6]});
+        for (const auto& row : surfaces) {
+            text += joined({row[0], row[1], row[2], row[3], row[4], row[5], row[6]});
+        }
+    }
+    return text;
+}

@@ -1,0 +1,115 @@
+#include "LensPainter.h"
+
+#include "LensScene.h"
+#include "platform/TextConvert.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double margin = 36;
+constexpr double tick = 5;
+
+const QColor glassFill(170, 205, 240, 110);
+const QColor lensColour(20, 60, 140);
+const QColor rayColour(200, 30, 30);
+const QColor axisColour(110, 110, 110);
+const QColor markColour(0, 0, 0);
+
+QPolygonF toPolygon(const ScenePolyline& line, const SceneTransform& transform,
+                    const QPointF& offset) {
+    QPolygonF polygon;
+    for (const ScenePoint& point : line) {
+        const ScenePoint pixel = transform.ToPixels(point);
+        polygon << QPointF(pixel.x, pixel.y) + offset;
+    }
+    return polygon;
+}
+
+void paintScaleBar(QPainter& painter, const LensScene& scene, double scale, const QRectF& area) {
+    const double length = scene.scaleBar * scale;
+    if (!(length > 0)) {
+        return;
+    }
+    const QPointF start(area.left() + 12, area.bottom() - 12);
+    const QPointF end = start + QPointF(length, 0);
+    painter.setPen(QPen(markColour, 1.5));
+    painter.drawLine(start, end);
+    painter.drawLine(start, start - QPointF(0, tick));
+    painter.drawLine(end, end - QPointF(0, tick));
+    painter.drawText(start + QPointF(0, -tick - 3),
+                     QString::fromStdString(FloatToStr(scene.scaleBar)));
+}
+
+} // namespace
+
+void PaintLensScene(QPainter& painter, const LensScene& scene, const QRectF& area) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(area, Qt::white);
+    painter.setClipRect(area);
+    const SceneTransform transform = FitScene(scene.bounds, area.width(), area.height(), margin);
+    const QPointF offset = area.topLeft();
+    const auto pixel = [&](double x, double y) {
+        const ScenePoint p = transform.ToPixels({x, y});
+        return QPointF(p.x, p.y) + offset;
+    };
+
+    painter.setPen(QPen(axisColour, 1, Qt::DashDotLine));
+    painter.drawLine(pixel(scene.bounds.left, 0), pixel(scene.bounds.right, 0));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glassFill);
+    for (const ScenePolyline& outline : scene.glass) {
+        painter.drawPolygon(toPolygon(outline, transform, offset));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(lensColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const ScenePolyline& outline : scene.glass) {
+        painter.drawPolygon(toPolygon(outline, transform, offset)); // arcs joined at the rim
+    }
+    for (const ScenePolyline& surface : scene.surfaces) {
+        painter.drawPolyline(toPolygon(surface, transform, offset));
+    }
+
+    painter.setPen(QPen(rayColour, 1.3));
+    painter.drawPolyline(toPolygon(scene.ray, transform, offset));
+    if (!scene.virtualRay.empty()) {
+        painter.setPen(QPen(rayColour, 1, Qt::DashLine));
+        painter.drawPolyline(toPolygon(scene.virtualRay, transform, offset));
+    }
+
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(markColour, 1.5));
+    std::vector<SceneMark> marks = scene.marks;
+    std::ranges::sort(marks, {}, &SceneMark::x);
+    double freeFrom[2] = {-1e300, -1e300}; // where the next name may start, above and below
+    for (const SceneMark& mark : marks) {
+        const QPointF at = pixel(mark.x, 0);
+        painter.drawLine(at - QPointF(0, tick), at + QPointF(0, tick));
+        const QString name = QString::fromStdString(mark.name);
+        const double width = metrics.horizontalAdvance(name);
+        double& free = freeFrom[mark.labelBelow ? 1 : 0];
+        const double left = std::max(at.x() - width / 2, free); // close marks: names side by side
+        free = left + width + 3;
+        const double baseline = mark.labelBelow ? at.y() + tick + metrics.ascent() + 2
+                                                : at.y() - tick - metrics.descent() - 2;
+        painter.drawText(QPointF(left, baseline), name);
+    }
+
+    double noteY = area.top() + metrics.ascent() + 4;
+    for (const std::string& note : scene.offScale) {
+        painter.drawText(QPointF(area.left() + 8, noteY), QString::fromStdString(note));
+        noteY += metrics.height();
+    }
+    paintScaleBar(painter, scene, transform.scale, area);
+    painter.restore();
+}

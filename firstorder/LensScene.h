@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FirstOrderData;
+
+// A side view of a lens to scale, as primitives in the lens's own units: x along the
+// axis from surface 1 (light to the right), y upward from the axis.
+struct ScenePoint {
+    double x = 0;
+    double y = 0;
+};
+using ScenePolyline = std::vector<ScenePoint>;
+
+struct SceneBounds {
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    [[nodiscard]] double Width() const { return right - left; }
+    [[nodiscard]] double Height() const { return top - bottom; }
+};
+
+// A point marked on the axis with its name: F, F′, H, H′.
+struct SceneMark {
+    double x = 0;
+    std::string name;
+    bool labelBelow = false; // principal points are named below the axis, focal points above
+};
+
+struct LensScene {
+    // The one semi-diameter of every surface: below every |r|, and small enough that the
+    // two surfaces of every gap stay apart at the rim.
+    double semiDiameter = 0;
+    std::vector<ScenePolyline> surfaces; // each from the lower rim to the upper one
+    std::vector<ScenePolyline> glass;    // closed outlines of the gaps that hold glass
+    ScenePolyline ray;                   // the marginal ray, entering parallel to the axis
+    ScenePolyline virtualRay;            // back to a virtual back focal point, if any
+    std::vector<SceneMark> marks;
+    std::vector<std::string> offScale; // marks too far away to draw with the lens
+    SceneBounds bounds;                // everything drawn; the axis runs across it
+    double scaleBar = 0;               // a round length about a fifth of the width
+};
+
+#include <optional>
+
+// The scene of a lens traced without error (at least two surfaces); nothing when the
+// lens has values that double precision cannot draw (beyond its range, or radii that
+// round to 0).
+std::optional<LensScene> BuildLensScene(const FirstOrderData& data);
+
+// The largest of 1, 2 and 5 times a power of ten not above `span`.
+double RoundScaleLength(double span);
+
+// The mapping from lens units to pixels that fits `bounds`, centred, into a
+// width x height box with `margin` pixels kept free on every side; y turns downward.
+struct SceneTransform {
+    double scale = 1;
+    double originX = 0; // pixel of x = 0
+    double originY = 0; // pixel of y = 0
+    [[nodiscard]] ScenePoint ToPixels(ScenePoint p) const {
+        return {originX + p.x * scale, originY - p.y * scale};
+    }
+};
+SceneTransform FitScene(const SceneBounds& bounds, double width, double height, double margin);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MainCommand.h"
+#include "platform/Extended.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+struct FirstOrderResult;
+
+// The four result boxes of the main window, in the order they are compared.
+enum class SeedResult {
+    BackFocalDistance,
+    BackPrincipalPlane,
+    FrontFocalDistance,
+    FrontPrincipalPlane
+};
+constexpr int SeedResultCount = 4;
+
+// The texts of the result boxes: Edit1, Edit3, Edit2, Edit4 in SeedResult order.
+using SeedTexts = std::array<std::string, SeedResultCount>;
+
+// What a shown result is compared with: the extended value of the same quantity of the
+// lens that the command which wrote the box traced.
+struct SeedExpectation {
+    enum class Kind { Unknown, Value, Afocal, NoValue };
+    Kind kind = Kind::Unknown;
+    Extended value = 0;
+};
+
+// Keeps, for each result box, the extended value its text is to be compared with. A trace
+// command writes its two boxes only when it succeeds, so the boxes are taken as written
+// by the command when their texts changed; otherwise they still belong to the lens
+// traced before. The forward trace describes the table as it stands after the command;
+// the reverse trace traced the reversed table it leaves, and its front quantities are
+// the negated back quantities of that table: FFD = -BFD, FPP = -(BFD - f').
+class SeedComparison {
+  public:
+    void AfterCommand(MainCommand command, const FirstOrderResult& table, const SeedTexts& texts);
+
+    [[nodiscard]] const SeedExpectation& Expectation(SeedResult result) const {
+        return expectations_[static_cast<std::size_t>(result)];
+    }
+
+  private:
+    void takeIfWritten(SeedResult focal, SeedResult plane, const FirstOrderResult& table,
+                       const SeedTexts& texts, Extended sign);
+
+    std::array<SeedExpectation, SeedResultCount> expectations_{};
+    SeedTexts lastSeen_{};
+};

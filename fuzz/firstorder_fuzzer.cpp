@@ -1,0 +1,104 @@
+// Attacks the first-order data, its report and the drawing's geometry with arbitrary
+// tables: the bytes are the count text and then the radius, distance and index texts of
+// the rows, separated by newlines. Nothing may throw, the table may not change, and a
+// lens that can be drawn must give finite geometry with a semi-diameter inside every
+// radius.
+#include "firstorder/FirstOrderReport.h"
+#include "firstorder/LensScene.h"
+#include "platform/MemoryCellGrid.h"
+#include "prescription/PrescriptionTable.h"
+#include "trace/FirstOrder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void require(bool condition, const char* what) {
+    if (!condition) {
+        fail(what);
+    }
+}
+
+std::vector<std::string> linesOf(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines(1);
+    for (std::size_t k = 0; k < size; ++k) {
+        if (data[k] == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += static_cast<char>(data[k]);
+        }
+    }
+    return lines;
+}
+
+bool finitePoint(const ScenePoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+void checkScene(const FirstOrderData& data, const LensScene& scene) {
+    require(std::isfinite(scene.semiDiameter) && scene.semiDiameter > 0, "semi-diameter");
+    for (const SurfaceRay& ray : data.rays) {
+        require(scene.semiDiameter < std::fabs(static_cast<double>(ray.lens.radius)),
+                "semi-diameter inside every radius");
+    }
+    for (const auto* lines : {&scene.surfaces, &scene.glass}) {
+        for (const ScenePolyline& line : *lines) {
+            for (const ScenePoint& p : line) {
+                require(finitePoint(p), "finite outline");
+            }
+        }
+    }
+    for (const ScenePoint& p : scene.ray) {
+        require(finitePoint(p), "finite ray");
+    }
+    require(scene.bounds.Width() > 0 && scene.bounds.Height() > 0, "bounds");
+    const SceneTransform fit = FitScene(scene.bounds, 800, 360, 36);
+    require(std::isfinite(fit.scale) && fit.scale > 0, "fit");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> lines = linesOf(data, size);
+    TMemoryCellGrid table(TableColumns, TableRows);
+    WriteHeaderRow(table);
+    std::size_t next = 1;
+    for (int row = FirstSurfaceRow; row <= MaxSurfaces && next < lines.size(); ++row) {
+        for (const int col : {RadiusColumn, DistanceColumn, IndexColumn}) {
+            if (next < lines.size()) {
+                table.SetCells(col, row, lines[next++]);
+            }
+        }
+    }
+    const TMemoryCellGrid before = table;
+    const FirstOrderResult result = ComputeFirstOrder(table, lines[0]);
+    require(table == before, "the table stays as it was");
+    require(result.data.has_value() == result.reading.errors.empty(), "data or errors");
+
+    SeedComparison comparison;
+    const SeedTexts texts{"75.6910171508789", lines[0], "", "1E300"};
+    comparison.AfterCommand(MainCommand::ForwardTrace, result, texts);
+    comparison.AfterCommand(MainCommand::ReverseTrace, result, texts);
+    const FirstOrderReport report = BuildFirstOrderReport(result, comparison, texts);
+    require(report.errors == result.Errors(), "every error shown");
+    (void)report.TabSeparated();
+
+    if (result.data && !result.data->error) {
+        const FirstOrderData& lens = *result.data;
+        require(lens.afocal != lens.focal.has_value(), "focal data exactly when not afocal");
+        if (const auto scene = BuildLensScene(lens)) {
+            checkScene(lens, *scene);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "MainWindowFixture.h"
+
+#include "app/PrescriptionFileActions.h"
+#include "firstorder/FirstOrderForm.h"
+#include "firstorder/LensView.h"
+#include "prescription/PrescriptionTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FirstOrderWindowTest : public MainWindowTest {
+  protected:
+    static void enterSinglet() {
+        setText(form().Edit5, "2");
+        enterSurface("第一面", "60", "6", "O_S-BSL7");
+        enterSurface("第二面", "-120", "", "");
+    }
+
+    // Opens the window with Ctrl+I typed into the main window.
+    static TFirstOrderForm& openByShortcut() {
+        form().Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(form().Edit5, Qt::Key_I, Qt::ControlModifier);
+        auto* window = firstOrderWindow();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(window != nullptr && window->isVisible());
+        return *window;
+    }
+
+    static TFirstOrderForm* firstOrderWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<TFirstOrderForm*>(widget)) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string cell(const QTableWidget* table, int row, int col) {
+        const QTableWidgetItem* item = table->item(row, col);
+        return item == nullptr ? "(none)" : item->text().toStdString();
+    }
+
+    static std::vector<std::string> tableTexts() {
+        std::vector<std::string> texts;
+        for (int row = 0; row < TableRows; ++row) {
+            for (int col = 0; col < TableColumns; ++col) {
+                texts.push_back(table().GetCells(col, row));
+            }
+        }
+        for (const QLineEdit* box : {form().Edit1, form().Edit2, form().Edit3, form().Edit4,
+                                     form().Edit5, form().Edit6, form().Edit7}) {
+            texts.push_back(TextOf(*box));
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(FirstOrderWindowTest, FollowsTheTableAfterEveryCommandAndChangesNothing) {
+    enterSinglet();
+    form().Button1->click();
+    const std::vector<std::string> before = tableTexts();
+    TFirstOrderForm& window = openByShortcut();
+    EXPECT_EQ(tableTexts(), before);
+    EXPECT_EQ(cell(window.Quantities, 0, 1), "78.3592464527003");
+    EXPECT_EQ(cell(window.SeedResults, 0, 1), "75.6910171508789");
+    EXPECT_EQ(cell(window.SeedResults, 0, 3), "7");
+    EXPECT_EQ(cell(window.SeedResults, 2, 1), ""); // no reverse trace yet
+    EXPECT_EQ(window.Surfaces->rowCount(), 2);
+    ASSERT_TRUE(window.Drawing->Scene());
+
+    // The reverse trace leaves the table reversed: the window shows it so, and compares
+    // the front results with the lens that command traced.
+    form().Button2->click();
+    EXPECT_EQ(cell(window.Surfaces, 0, 1), "120");
+    EXPECT_EQ(cell(window.SeedResults, 2, 1), "-77.0251312255859");
+    EXPECT_EQ(cell(window.SeedResults, 2, 3), "7");
+    EXPECT_EQ(cell(window.SeedResults, 0, 3), "7");
+
+    form().BitBtn1->click(); // turns the table back
+    EXPECT_EQ(cell(window.Surfaces, 0, 1), "60");
+
+    enterSurface("第二面", "0", "", "");
+    EXPECT_TRUE(window.Messages->text().startsWith(
+        "錯誤 / error: 第 2 面, r 欄 / surface 2, column r: 曲率為 0"));
+    EXPECT_FALSE(window.Drawing->Scene());
+    EXPECT_EQ(window.Surfaces->rowCount(), 0);
+
+    form().Button3->click();
+    EXPECT_NE(window.Messages->text().indexOf("面數 '' 不是數字"), -1);
+    EXPECT_EQ(cell(window.SeedResults, 0, 1), "");
+    EXPECT_TRUE(reported().empty());
+}
+
+TEST_F(FirstOrderWindowTest, FollowsALensFileOpenedIntoTheTable) {
+    enterSinglet();
+    form().Button1->click();
+    TFirstOrderForm& window = openByShortcut();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("doublet.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("surface,r,d,nd\n1,50,8,1.516330\n2,-40,3,1.670029\n3,-150,,\n");
+    file.close();
+
+    TPrescriptionFiles::Of(form()).OpenFile(path);
+    EXPECT_EQ(window.Surfaces->rowCount(), 3);
+    EXPECT_EQ(cell(window.Surfaces, 2, 1), "-150");
+    EXPECT_EQ(cell(window.SeedResults, 0, 1), ""); // the file empties the result boxes
+}
+
+TEST_F(FirstOrderWindowTest, AfocalRodSaysSoWithoutAMessageBox) {
+    setText(form().Edit5, "2");
+    TFirstOrderForm& window = openByShortcut();
+    table().SetCells(RadiusColumn, 1, "10");
+    table().SetCells(DistanceColumn, 1, "60");
+    table().SetCells(IndexColumn, 1, "1.5");
+    table().SetCells(RadiusColumn, 2, "-10");
+    form().Button1->click(); // the seed's trace fails on the zero power
+    EXPECT_EQ(reported().size(), 1U);
+    EXPECT_NE(window.Messages->text().indexOf("無焦系統 (afocal): no focal points"), -1);
+    ASSERT_TRUE(window.Drawing->Scene());
+    EXPECT_TRUE(window.Drawing->Scene()->marks.empty());
+}
+
+TEST_F(FirstOrderWindowTest, OpensFromTheLayoutWindowsContextMenu) {
+    enterSinglet();
+    ASSERT_EQ(Form2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> actions = Form2->actions();
+    const auto found =
+        std::ranges::find(actions, QString("第一階資料 (First-order data)"), &QAction::text);
+    ASSERT_NE(found, actions.end());
+    (*found)->trigger();
+    ASSERT_NE(firstOrderWindow(), nullptr);
+    EXPECT_TRUE(firstOrderWindow()->isVisible());
+    EXPECT_EQ(cell(firstOrderWindow()->Quantities, 0, 1), "78.3592464527003");
+}
+
+TEST_F(FirstOrderWindowTest, ClosingTheMainWindowEndsTheProgramWithTheWindowOpen) {
+    EXPECT_TRUE(runMessageLoop([] {
+        Form2->actions().front()->trigger();
+        EXPECT_TRUE(firstOrderWindow() != nullptr && firstOrderWindow()->isVisible());
+        form().Close();
+    }));
+}
+
+TEST_F(FirstOrderWindowTest, ExportsPngAndSvgAndCopiesTheData) {
+    enterSinglet();
+    TFirstOrderForm& window = openByShortcut();
+    const QTemporaryDir dir;
+    const std::string png = dir.filePath("lens.png").toStdString();
+    const std::string svg = dir.filePath("lens.svg").toStdString();
+    window.ExportPng(png);
+    window.ExportSvg(svg);
+    const QImage image(QString::fromStdString(png));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 800);
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("<svg"));
+    EXPECT_TRUE(content.contains("第一階資料"));
+
+    try {
+        window.ExportPng(dir.filePath("missing/lens.png").toStdString());
+        ADD_FAILURE() << "no exception for a folder that does not exist";
+    } catch (const Exception& exception) {
+        EXPECT_NE(exception.Message().find("cannot write the file"), std::string::npos);
+    }
+
+    window.Button3->click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("有效焦距 f′ / effective focal length f′\t78.3592464527003\n"));
+}

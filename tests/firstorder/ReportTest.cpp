@@ -1,0 +1,160 @@
+#include "firstorder/FirstOrderReport.h"
+#include "platform/Exceptions.h"
+#include "tests/support/PrescriptionTable.h"
+#include "trace/FirstOrder.h"
+#include "trace/TraceCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The main window's table and result boxes, driven by the seed's own trace commands,
+// with the comparison told after every command as the window link tells it.
+class SeedSession {
+  public:
+    SeedSession(TMemoryCellGrid table, std::string count)
+        : table_(std::move(table)), count_(std::move(count)) {}
+
+    void forward() { trace(MainCommand::ForwardTrace); }
+    void reverse() { trace(MainCommand::ReverseTrace); }
+    void clear() {
+        texts_ = {};
+        after(MainCommand::Clear);
+    }
+    TMemoryCellGrid& table() { return table_; }
+
+    [[nodiscard]] FirstOrderReport report() const {
+        return BuildFirstOrderReport(ComputeFirstOrder(table_, count_), comparison_, texts_);
+    }
+
+  private:
+    // A trace writes its two boxes only when it succeeds, as the buttons do.
+    void trace(MainCommand command) {
+        const bool forward = command == MainCommand::ForwardTrace;
+        try {
+            const ResultTexts results =
+                forward ? RunForwardTrace(table_, count_) : RunReverseTrace(table_, count_);
+            texts_[forward ? 0 : 2] = results.focalDistance;
+            texts_[forward ? 1 : 3] = results.principalPlane;
+        } catch (const Exception&) {
+        }
+        after(command);
+    }
+
+    void after(MainCommand command) {
+        comparison_.AfterCommand(command, ComputeFirstOrder(table_, count_), texts_);
+    }
+
+    TMemoryCellGrid table_;
+    std::string count_;
+    SeedTexts texts_{};
+    SeedComparison comparison_;
+};
+
+std::string valueOf(const FirstOrderReport& report, const std::string& labelStart) {
+    for (const ReportLine& line : report.quantities) {
+        if (line.label.starts_with(labelStart)) {
+            return line.value;
+        }
+    }
+    return "(missing)";
+}
+
+} // namespace
+
+TEST(FirstOrderReport, SingletBesideTheSeedResults) {
+    SeedSession session(Singlet(), "2");
+    session.forward();
+    session.reverse(); // leaves the table reversed
+
+    const FirstOrderReport report = session.report();
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_FALSE(report.afocal);
+    EXPECT_FALSE(report.warning);
+    EXPECT_EQ(valueOf(report, "有效焦距"), "78.3592464527003");
+    // The table now holds the reversed singlet, whose back focal point lies 77.03 behind it.
+    EXPECT_EQ(valueOf(report, "後焦"), "77.0251295480383");
+    EXPECT_EQ(valueOf(report, "望遠比"), "1.05954476729373");
+
+    // Each result box against the lens its command traced: the forward trace the singlet
+    // as entered, the reverse trace the reversed one it left in the table.
+    ASSERT_EQ(report.seed.size(), 4U);
+    EXPECT_EQ(report.seed[0].shown, "75.6910171508789");
+    EXPECT_EQ(report.seed[0].extended, "75.6910126433763");
+    EXPECT_EQ(report.seed[0].digits, "7");
+    EXPECT_EQ(report.seed[1].extended, "-2.66823380932401");
+    EXPECT_EQ(report.seed[1].digits, "5");
+    EXPECT_EQ(report.seed[2].shown, "-77.0251312255859");
+    EXPECT_EQ(report.seed[2].extended, "-77.0251295480383");
+    EXPECT_EQ(report.seed[2].digits, "7");
+    EXPECT_EQ(report.seed[3].shown, "1.33411407470703");
+    EXPECT_EQ(report.seed[3].extended, "1.334116904662");
+    EXPECT_EQ(report.seed[3].digits, "5");
+
+    ASSERT_EQ(report.surfaces.size(), 2U);
+    const std::array<std::string, 7> first = {"1",          "120", "6",         "1.51633",
+                                              "0.00430275", "1",   "0.00430275"};
+    EXPECT_EQ(report.surfaces[0], first);
+    EXPECT_EQ(report.surfaces[1][2], "—");
+    EXPECT_EQ(report.surfaces[1][3], "1");
+}
+
+TEST(FirstOrderReport, AFailedTraceKeepsTheComparisonOfTheResultsShown) {
+    SeedSession session(Singlet(), "2");
+    session.forward();
+    session.table().SetCells(RadiusColumn, 2, "0"); // the next trace fails
+    session.forward();
+    const FirstOrderReport report = session.report();
+    EXPECT_EQ(report.seed[0].extended, "75.6910126433763");
+    EXPECT_EQ(report.seed[0].digits, "7");
+    EXPECT_EQ(report.errors,
+              std::vector<std::string>{"第 2 面, r 欄 / surface 2, column r: 曲率為 0 / the radius "
+                                       "is 0 (type a flat surface as a very large radius)"});
+    EXPECT_TRUE(report.quantities.empty());
+    EXPECT_TRUE(report.surfaces.empty());
+
+    session.clear();
+    EXPECT_EQ(session.report().seed[0].digits, "");
+    EXPECT_FALSE(session.report().warning);
+}
+
+TEST(FirstOrderReport, NearlyAfocalLensMakesTheSeedUnreliable) {
+    // A rod 1e-5 short of afocal: its back focal distance is -6.0E7, the single-precision
+    // steps show -55924032.
+    SeedSession session(PrescriptionTable({{"10", "59.99999", "1.5"}, {"-10", "", ""}}), "2");
+    session.forward();
+    const FirstOrderReport report = session.report();
+    EXPECT_FALSE(report.afocal);
+    ASSERT_TRUE(report.warning);
+    EXPECT_EQ(*report.warning, UnreliableText);
+    EXPECT_TRUE(report.seed[0].unreliable);
+}
+
+TEST(FirstOrderReport, AfocalRodHasNoFocalLines) {
+    SeedSession session(PrescriptionTable({{"10", "60", "1.5"}, {"-10", "", ""}}), "2");
+    session.forward();
+    const FirstOrderReport report = session.report();
+    EXPECT_TRUE(report.errors.empty());
+    ASSERT_TRUE(report.afocal);
+    EXPECT_EQ(*report.afocal, "無焦系統 (afocal): no focal points");
+    EXPECT_EQ(valueOf(report, "有效焦距"), "(missing)");
+    EXPECT_EQ(valueOf(report, "總長"), "60");
+    EXPECT_EQ(report.surfaces.size(), 2U);
+    // The single-precision trace fails on the zero power and shows nothing: no warning.
+    EXPECT_EQ(report.seed[0].shown, "");
+    EXPECT_FALSE(report.warning);
+}
+
+TEST(FirstOrderReport, TabSeparatedCopyHoldsEverySection) {
+    SeedSession session(Singlet(), "2");
+    session.forward();
+    const std::string text = session.report().TabSeparated();
+    EXPECT_NE(text.find("有效焦距 f′ / effective focal length f′\t78.3592464527003\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("後焦 BFD (Edit1)\t75.6910171508789\t75.6910126433763\t7\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("2\t-120\t—\t1\t0.00430275\t0.965948705097175\t0.0127617357908569\n"),
+              std::string::npos);
+}
