@@ -1,11 +1,14 @@
-// Benchmarks of the commands on the real forms (offscreen), each beside a baseline
-// measured in the same run.
-#include "RatioReporter.h"
+// Benchmarks of the commands, each beside a baseline measured in the same run: first the
+// commands' own work on the real forms, hidden (offscreen), then one case of every
+// command pressed through its button with both windows shown, the repaint it causes
+// included, beside one full repaint of its window.
+#include "BenchCase.h"
 
 #include "app/FirstOrderWindow.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "entry/SurfaceEntry.h"
+#include "firstorder/FirstOrderForm.h"
 #include "firstorder/LensPainter.h"
 #include "firstorder/LensScene.h"
 #include "layout/LayoutCommand.h"
@@ -15,11 +18,13 @@
 #include "platform/Application.h"
 #include "platform/TextConvert.h"
 #include "prescription/PrescriptionTable.h"
+#include "tests/support/WidgetClick.h"
 #include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -59,125 +64,175 @@ TCellGrid& table() {
     return *Form1->sg1;
 }
 
-void BM_ParseOnly(benchmark::State& state) {
+void enterLensIntoTheTable() {
     enterTwentySurfaces(table());
-    const auto cells = cellsReadByTrace();
-    for (auto _ : state) {
-        for (const auto& [col, row] : cells) {
-            benchmark::DoNotOptimize(StrToFloat(table().GetCells(col, row)));
-        }
-    }
 }
-BENCHMARK(BM_ParseOnly);
 
-void BM_ForwardTrace(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RunForwardTrace(table(), "20"));
-    }
+// The baseline of the wipe: the same band filled white by Qt's own painter.
+void fillBand() {
+    static QImage image = [] {
+        QImage black(1017, 473, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }();
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 40, 1017, 312), Qt::white);
+    benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(BM_ForwardTrace);
-
-void BM_ReverseTrace(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RunReverseTrace(table(), "20"));
-    }
-}
-BENCHMARK(BM_ReverseTrace);
-
-// The first-order data alone: the table read and traced in extended precision.
-void BM_FirstOrderData(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeFirstOrder(table(), "20"));
-    }
-}
-BENCHMARK(BM_FirstOrderData);
-
-// What the open first-order window does after a command of the main window: the data,
-// the comparison with the result boxes, the report, the drawing's geometry and the
-// window's tables (painting follows later, in the event loop).
-void BM_FirstOrderUpdate(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    Form1->Edit5->setText("20");
-    for (auto _ : state) {
-        emit Form1->CommandRun(MainCommand::ForwardTrace);
-    }
-}
-BENCHMARK(BM_FirstOrderUpdate);
 
 // The drawing to scale painted antialiased at the export size.
-void BM_FirstOrderPaint(benchmark::State& state) {
+void paintFirstOrderScene() {
+    static const LensScene scene = BuildLensScene(*ComputeFirstOrder(table(), "20").data).value();
+    static QImage image(800, 360, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    PaintLensScene(painter, scene, QRectF(image.rect()));
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The work of the commands on the forms, which are not shown.
+std::vector<BenchCase> commandCases() {
+    static const auto cells = cellsReadByTrace();
+    return {
+        {"BM_ParseOnly",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             for (const auto& [col, row] : cells) {
+                 benchmark::DoNotOptimize(StrToFloat(table().GetCells(col, row)));
+             }
+         }},
+        {"BM_ForwardTrace",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(RunForwardTrace(table(), "20")); }},
+        {"BM_ReverseTrace",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(RunReverseTrace(table(), "20")); }},
+        // The first-order data alone: the table read and traced in extended precision.
+        {"BM_FirstOrderData",
+         enterLensIntoTheTable,
+         {},
+         [] { benchmark::DoNotOptimize(ComputeFirstOrder(table(), "20")); }},
+        // What the open first-order window does after a command of the main window: the
+        // data, the comparison with the result boxes, the report, the drawing's geometry
+        // and the window's tables (painting follows later, in the event loop).
+        {"BM_FirstOrderUpdate",
+         [] {
+             enterLensIntoTheTable();
+             Form1->Edit5->setText("20");
+             TFirstOrderWindow::Of(*Form1).Open();
+         },
+         {},
+         [] { emit Form1->CommandRun(MainCommand::ForwardTrace); }},
+        {"BM_FirstOrderPaint", enterLensIntoTheTable, {}, paintFirstOrderScene},
+        {"BM_SurfaceEntry",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             EnterSurface({"20", "第五面", "25.4", "3", "O_BAH10"}, table());
+         }},
+        {"BM_LayoutAndRender",
+         enterLensIntoTheTable,
+         {},
+         [] {
+             FillLayoutRecord(table(), "20", LayoutData);
+             DrawLens(LayoutData, Form2->Image1->Canvas());
+         }},
+        {"BM_Wipe", {}, {}, [] { WipeDrawingBand(Form2->Image1->Canvas(), 1017); }},
+        {"BM_BandFill", {}, {}, fillBand},
+    };
+}
+
+void setText(QLineEdit* box, const char* text) {
+    box->setText(QString::fromUtf8(text));
+}
+
+// Both windows on the screen, the lens in the table and the boxes filled, painted. The
+// first-order window is closed, as it is until the user opens it.
+void showWindowsWithTheLens() {
+    if (QWidget* firstOrder = TFirstOrderWindow::Of(*Form1).Window()) {
+        firstOrder->hide();
+    }
+    for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+        if (!form->isVisible()) {
+            form->Show();
+        }
+    }
     enterTwentySurfaces(table());
-    const LensScene scene = BuildLensScene(*ComputeFirstOrder(table(), "20").data).value();
-    QImage image(800, 360, QImage::Format_ARGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        PaintLensScene(painter, scene, QRectF(image.rect()));
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    setText(Form1->Edit5, "20");
+    Form1->ComboBox1->setEditText(QStringLiteral("第五面"));
+    setText(Form1->Edit6, "25.4");
+    setText(Form1->Edit7, "3");
+    Form1->ComboBox2->setEditText(QStringLiteral("O_BAH10"));
+    QCoreApplication::processEvents();
 }
-BENCHMARK(BM_FirstOrderPaint);
 
-void BM_SurfaceEntry(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    const SurfaceEntryInput input{"20", "第五面", "25.4", "3", "O_BAH10"};
-    for (auto _ : state) {
-        EnterSurface(input, table());
-    }
+// Lets the windows paint what the command changed, as the message loop does after it.
+void repaint() {
+    QCoreApplication::processEvents();
 }
-BENCHMARK(BM_SurfaceEntry);
 
-void BM_LayoutAndRender(benchmark::State& state) {
-    enterTwentySurfaces(table());
-    for (auto _ : state) {
-        FillLayoutRecord(table(), "20", LayoutData);
-        DrawLens(LayoutData, Form2->Image1->Canvas());
-    }
+std::function<void()> press(QAbstractButton* button) {
+    return [button] {
+        button->click();
+        repaint();
+    };
 }
-BENCHMARK(BM_LayoutAndRender);
 
-void BM_Wipe(benchmark::State& state) {
-    for (auto _ : state) {
-        WipeDrawingBand(Form2->Image1->Canvas(), 1017);
-    }
+// Every command pressed with both windows shown.
+std::vector<BenchCase> shownWindowCases() {
+    return {
+        {"Shown_RepaintMain", showWindowsWithTheLens, {}, [] { Form1->repaint(); }},
+        {"Shown_ForwardTrace", showWindowsWithTheLens, {}, press(Form1->Button1)},
+        {"Shown_ReverseTrace", showWindowsWithTheLens, {}, press(Form1->Button2)},
+        {"Shown_SurfaceEntry", showWindowsWithTheLens, {}, press(Form1->Button5)},
+        {"Shown_Layout", showWindowsWithTheLens, {}, press(Form1->BitBtn1)},
+        {"Shown_Clear", showWindowsWithTheLens, showWindowsWithTheLens, press(Form1->Button3)},
+        {"Shown_RepaintLayout", showWindowsWithTheLens, {}, [] { Form2->repaint(); }},
+        {"Shown_Draw",
+         showWindowsWithTheLens,
+         {},
+         [] {
+             ClickWidget(*Form2->Image1, QPoint(500, 200));
+             repaint();
+         }},
+        {"Shown_Wipe", showWindowsWithTheLens, {}, press(Form2->Button1)},
+        // Last: it closes the main window, which each preparation shows again.
+        {"Shown_Exit", showWindowsWithTheLens, showWindowsWithTheLens, press(Form1->Button4)},
+    };
 }
-BENCHMARK(BM_Wipe);
-
-void BM_BandFill(benchmark::State& state) {
-    QImage image(1017, 473, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRect(0, 40, 1017, 311), Qt::white);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_BandFill);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
     TApplication application;
     CreateProgramForms(application);
-    TFirstOrderWindow::Of(*Form1).Open();
 
-    RatioReporter reporter({
-        {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
-        {"BM_ReverseTrace", "BM_ParseOnly", 0},
-        {"BM_SurfaceEntry", "BM_ParseOnly", 0},
-        {"BM_LayoutAndRender", "BM_ParseOnly", 0},
-        {"BM_FirstOrderData", "BM_ForwardTrace", 0},
-        {"BM_FirstOrderUpdate", "BM_ForwardTrace", 0},
-        {"BM_FirstOrderPaint", "BM_ForwardTrace", 0},
-        {"BM_Wipe", "BM_BandFill", 3.0},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<BenchCase> cases = commandCases();
+    for (BenchCase& shown : shownWindowCases()) {
+        cases.push_back(std::move(shown));
+    }
+    return RunBenchCases(argc, argv, cases,
+                         {
+                             {"BM_ForwardTrace", "BM_ParseOnly", 2.0},
+                             {"BM_ReverseTrace", "BM_ParseOnly", 0},
+                             {"BM_SurfaceEntry", "BM_ParseOnly", 0},
+                             {"BM_LayoutAndRender", "BM_ParseOnly", 0},
+                             {"BM_FirstOrderData", "BM_ForwardTrace", 0},
+                             {"BM_FirstOrderUpdate", "BM_ForwardTrace", 0},
+                             {"BM_FirstOrderPaint", "BM_ForwardTrace", 0},
+                             {"BM_Wipe", "BM_BandFill", 3.0},
+                             {"Shown_ForwardTrace", "Shown_RepaintMain", 0},
+                             {"Shown_ReverseTrace", "Shown_RepaintMain", 0},
+                             {"Shown_SurfaceEntry", "Shown_RepaintMain", 0},
+                             {"Shown_Layout", "Shown_RepaintMain", 0},
+                             {"Shown_Clear", "Shown_RepaintMain", 0},
+                             {"Shown_Exit", "Shown_RepaintMain", 0},
+                             {"Shown_Draw", "Shown_RepaintLayout", 0},
+                             {"Shown_Wipe", "Shown_RepaintLayout", 0},
+                         });
 }

@@ -1,5 +1,5 @@
 // Reading a 20-surface prescription file, beside reading its bytes alone.
-#include "RatioReporter.h"
+#include "BenchCase.h"
 
 #include "entry/PrescriptionFileTable.h"
 #include "platform/MemoryCellGrid.h"
@@ -40,40 +40,34 @@ std::filesystem::path lensFile() {
     return path;
 }
 
-void BM_ReadFileBytes(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadFileBytes(lensFile(), MaxPrescriptionFileBytes));
-    }
-}
-BENCHMARK(BM_ReadFileBytes);
-
-void BM_OpenPrescriptionFile(benchmark::State& state) {
-    TMemoryCellGrid table(TableColumns, TableRows);
-    for (auto _ : state) {
-        ApplyPrescription(LoadPrescriptionFile(lensFile(), "lens20.csv"), table);
-        benchmark::DoNotOptimize(table);
-    }
-}
-BENCHMARK(BM_OpenPrescriptionFile);
-
-void BM_ParsePrescription(benchmark::State& state) {
-    const std::string text = twentySurfaceFile();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPrescription(text));
-    }
-}
-BENCHMARK(BM_ParsePrescription);
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter({
-        {"BM_OpenPrescriptionFile", "BM_ReadFileBytes", 0},
-        {"BM_ParsePrescription", "BM_ReadFileBytes", 0},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    TMemoryCellGrid table(TableColumns, TableRows);
+    const std::string text = twentySurfaceFile();
+    const int status = RunBenchCases(
+        argc, argv,
+        {
+            {"BM_ReadFileBytes",
+             {},
+             {},
+             [] { benchmark::DoNotOptimize(ReadFileBytes(lensFile(), MaxPrescriptionFileBytes)); }},
+            {"BM_OpenPrescriptionFile",
+             {},
+             {},
+             [&table] {
+                 ApplyPrescription(LoadPrescriptionFile(lensFile(), "lens20.csv"), table);
+                 benchmark::DoNotOptimize(table);
+             }},
+            {"BM_ParsePrescription",
+             {},
+             {},
+             [&text] { benchmark::DoNotOptimize(ReadPrescription(text)); }},
+        },
+        {
+            {"BM_OpenPrescriptionFile", "BM_ReadFileBytes", 0},
+            {"BM_ParsePrescription", "BM_ReadFileBytes", 0},
+        });
     std::filesystem::remove_all(lensFile().parent_path());
-    return 0;
+    return status;
 }

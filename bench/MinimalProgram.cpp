@@ -1,5 +1,5 @@
 // The baseline of the start-up benchmark: a Qt Widgets program showing one empty window
-// the way the program shows its main window, ending once it has been painted.
+// the way the program shows its main window, ending once its first frame has been painted.
 #include "QuitAfterFirstPaint.h"
 
 #include <QApplication>

@@ -13,16 +13,23 @@ struct BenchmarkPair {
     double goal; // 0 when the pair has no goal
 };
 
-// Prints Google Benchmark's usual console output, then one table of every pair as the
-// ratio of its time to its baseline's, both measured in this run.
+// Prints Google Benchmark's usual console output, then one table of every pair: the
+// ratio of the median times of its repetitions (--benchmark_repetitions), with the
+// spread of each side's repetitions, and beside it the ratio of the instructions one
+// operation of each side executes, read from the file that PARAXIAL_BENCH_INSTRUCTIONS
+// names (lines "NAME INSTRUCTIONS", as scripts/bench.sh writes them from callgrind).
+// A goal is judged on each measure on its own; the instruction count does not depend
+// on the machine's load, the time does.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
-    explicit RatioReporter(std::vector<BenchmarkPair> pairs) : pairs_(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<BenchmarkPair> pairs);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
   private:
     std::vector<BenchmarkPair> pairs_;
-    std::map<std::string, double> nanosecondsPerIteration_;
+    // Nanoseconds per iteration of every repetition, by benchmark.
+    std::map<std::string, std::vector<double>> repetitions_;
+    std::map<std::string, double> instructions_;
 };

@@ -1,59 +1,86 @@
 #!/usr/bin/env bash
 # Builds in Release and prints every benchmark beside its baseline from the same run:
-# the commands and reading a lens file (Google Benchmark), the start-up against a minimal
-# Qt program, and the command line's --trace against a window start.
-# Usage: scripts/bench.sh [start-up runs, default 21]
+# the commands and reading a lens file (Google Benchmark, medians of repetitions), the
+# start-up to the first painted frame against two minimal Qt programs, and the command
+# line's --trace against a window start. Beside every timed ratio stands the same ratio
+# in instructions, counted by callgrind, which the machine's load cannot change.
+# Usage: scripts/bench.sh [start-up runs, default 21] [benchmark repetitions, default 9]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 runs="${1:-21}"
+repetitions="${2:-9}"
 
 scripts/deps.sh test
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DPARAXIAL_BUILD_TESTS=OFF \
     -DPARAXIAL_BUILD_BENCH=ON
 
 source scripts/lib.sh
+source scripts/bench_lib.sh
 use_offscreen_runtime bench
+can_count_instructions || echo "valgrind is missing: no instruction counts (scripts/deps.sh test installs it)"
+
+# Google Benchmark cases: counted once under callgrind, then timed, repetitions
+# interleaved at random so that a passing load spreads over all of them.
+run_cases() {
+    local counts="$runtime_dir/$(basename "$1").instructions"
+    count_instructions "$counts" "$1" --count-instructions
+    PARAXIAL_BENCH_INSTRUCTIONS="$counts" "$1" --benchmark_min_time=0.2 \
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true
+}
 
 echo "== Commands =="
-build-bench/bench/bench_commands --benchmark_min_time=0.2
+run_cases build-bench/bench/bench_commands
 
 echo
 echo "== Prescription file: reading a 20-surface file =="
-build-bench/bench/bench_file --benchmark_min_time=0.2
+run_cases build-bench/bench/bench_file
 
 echo
-echo "== Start-up: the program's start-up path against a minimal Qt Widgets program =="
-# Wall seconds (from the clock, finer than time's own figure) and peak resident
-# kilobytes (as /usr/bin/time -v reports them) of one run.
+echo "== Start-up to the first painted frame: the program against minimal Qt Widgets programs =="
+# Seconds from just before the start to the first painted frame, as the program reports
+# them, and peak resident kilobytes (as /usr/bin/time -v reports them) of one run.
 measure() {
-    local start end
-    start="$(date +%s%N)"
-    /usr/bin/time -v "$1" 2> "$runtime_dir/time.txt" > /dev/null
-    end="$(date +%s%N)"
-    awk -v ns="$((end - start))" '
-        /Maximum resident set size/ { rss = $2 }
-        END { printf "%.4f %d\n", ns / 1e9, rss }' FS=': ' "$runtime_dir/time.txt"
+    local seconds
+    seconds="$(PARAXIAL_BENCH_LAUNCH_NS="$(date +%s%N)" /usr/bin/time -v "$1" \
+        2> "$runtime_dir/time.txt" | awk '$1 == "first-paint-seconds" { print $2 }')"
+    awk -v s="$seconds" '/Maximum resident set size/ { print s, $2 }' FS=': ' "$runtime_dir/time.txt"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: > "$runtime_dir/program.txt"
-: > "$runtime_dir/minimal.txt"
-for _ in $(seq "$runs"); do # alternate, so both see the same machine load
-    measure build-bench/bench/bench_startup >> "$runtime_dir/program.txt"
-    measure build-bench/bench/bench_startup_minimal >> "$runtime_dir/minimal.txt"
+programs=(bench_startup bench_startup_minimal bench_startup_label)
+for program in "${programs[@]}"; do
+    : > "$runtime_dir/$program.txt"
+    count_instructions "$runtime_dir/$program.instructions" "build-bench/bench/$program"
 done
-program_time="$(cut -d' ' -f1 "$runtime_dir/program.txt" | median)"
-minimal_time="$(cut -d' ' -f1 "$runtime_dir/minimal.txt" | median)"
-program_rss="$(cut -d' ' -f2 "$runtime_dir/program.txt" | sort -n | tail -n1)"
-minimal_rss="$(cut -d' ' -f2 "$runtime_dir/minimal.txt" | sort -n | tail -n1)"
-awk -v pt="$program_time" -v mt="$minimal_time" -v pr="$program_rss" -v mr="$minimal_rss" -v n="$runs" 'BEGIN {
-    ratio = pt / mt; extra = (pr - mr) / 1024
-    printf "%-22s %12s %14s\n", "", "median s", "peak RSS MB"
-    printf "%-22s %12.4f %14.1f\n", "paraxial start-up", pt, pr / 1024
-    printf "%-22s %12.4f %14.1f\n", "minimal Qt program", mt, mr / 1024
-    printf "wall-time ratio %.2f (goal at most 1.3: %s), %d runs each\n", ratio, ratio <= 1.3 ? "met" : "MISSED", n
-    printf "extra resident memory %.1f MB (goal at most 15 MB: %s)\n", extra, extra <= 15 ? "met" : "MISSED"
+for _ in $(seq "$runs"); do # in turn, so that all see the same machine load
+    for program in "${programs[@]}"; do
+        measure "build-bench/bench/$program" >> "$runtime_dir/$program.txt"
+    done
+done
+summary=()
+for program in "${programs[@]}"; do
+    summary+=("$(cut -d' ' -f1 "$runtime_dir/$program.txt" | median)"
+        "$(cut -d' ' -f2 "$runtime_dir/$program.txt" | sort -n | tail -n1)"
+        "$(instructions_of "$runtime_dir/$program.instructions" first-paint)")
+done
+awk -v n="$runs" -v values="${summary[*]}" 'BEGIN {
+    split(values, v, " ")
+    split("paraxial start-up|empty window|one Chinese label", label, "|")
+    printf "%-20s %10s %12s %16s\n", "", "median s", "peak RSS MB", "instructions"
+    for (p = 0; p < 3; ++p) {
+        printf "%-20s %10.4f %12.1f %16s\n", label[p + 1], v[3 * p + 1], v[3 * p + 2] / 1024, v[3 * p + 3]
+    }
+    for (p = 1; p < 3; ++p) {
+        time_ratio = v[1] / v[3 * p + 1]
+        counted = v[3] != "-" && v[3 * p + 3] != "-"
+        instruction_ratio = counted ? v[3] / v[3 * p + 3] : 0
+        extra = (v[2] - v[3 * p + 2]) / 1024
+        printf "against the %s: time ratio %.2f, instruction ratio %s (goal at most 1.3: time %s, instructions %s); extra memory %.1f MB (goal at most 15 MB: %s)\n",
+            label[p + 1], time_ratio, counted ? sprintf("%.2f", instruction_ratio) : "-",
+            time_ratio <= 1.3 ? "met" : "MISSED", counted ? (instruction_ratio <= 1.3 ? "met" : "MISSED") : "-",
+            extra, extra <= 15 ? "met" : "MISSED"
+    }
+    printf "%d runs each\n", n
 }'
 
 echo

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The command line's trace of a 20-surface lens as a whole process, without a display,
-# against the program's start-up to its first painted window (offscreen). Called by
-# scripts/bench.sh once it has built BUILD_DIR.
+# against the program's start-up to its first painted frame (offscreen), in seconds and
+# in instructions (callgrind). Called by scripts/bench.sh once it has built BUILD_DIR.
 # Usage: scripts/bench_command_line.sh BUILD_DIR RUNS
 set -euo pipefail
 build_dir="$1"
 runs="$2"
 work="$(mktemp -d /tmp/paraxial-bench-cli-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/bench_lib.sh"
+runtime_dir="$work"
 
 {
     echo "surface,r,d,nd"
@@ -25,21 +27,37 @@ seconds() { # seconds COMMAND...: wall seconds of one run, from the clock's nano
     end="$(date +%s%N)"
     awk -v ns="$((end - start))" 'BEGIN { printf "%.4f\n", ns / 1e9 }'
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+first_paint() { # first_paint PROGRAM: seconds from just before its start to its first frame
+    PARAXIAL_BENCH_LAUNCH_NS="$(date +%s%N)" QT_QPA_PLATFORM=offscreen "$1" |
+        awk '$1 == "first-paint-seconds" { print $2 }'
+}
+trace=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+    "$build_dir/app/paraxial" --trace "$work/lens20.csv")
 
+(
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+    count_instructions "$work/trace.instructions" "$build_dir/app/paraxial" --trace "$work/lens20.csv"
+)
+QT_QPA_PLATFORM=offscreen count_instructions "$work/window.instructions" "$build_dir/bench/bench_startup"
 : > "$work/trace.txt"
 : > "$work/window.txt"
 for _ in $(seq "$runs"); do # alternate, so both see the same machine load
-    seconds env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        "$build_dir/app/paraxial" --trace "$work/lens20.csv" >> "$work/trace.txt"
-    seconds env QT_QPA_PLATFORM=offscreen "$build_dir/bench/bench_startup" >> "$work/window.txt"
+    seconds "${trace[@]}" >> "$work/trace.txt"
+    first_paint "$build_dir/bench/bench_startup" >> "$work/window.txt"
 done
 trace_time="$(median < "$work/trace.txt")"
 window_time="$(median < "$work/window.txt")"
-awk -v tt="$trace_time" -v wt="$window_time" -v n="$runs" 'BEGIN {
+trace_instructions="$(instructions_of "$work/trace.instructions" program)"
+window_instructions="$(instructions_of "$work/window.instructions" first-paint)"
+awk -v tt="$trace_time" -v wt="$window_time" -v ti="$trace_instructions" \
+    -v wi="$window_instructions" -v n="$runs" 'BEGIN {
     ratio = wt / tt
-    printf "%-34s %10s\n", "", "median s"
-    printf "%-34s %10.4f\n", "paraxial --trace, 20 surfaces", tt
-    printf "%-34s %10.4f\n", "start-up to the first window", wt
-    printf "the command line is %.1f times faster (goal at least 3: %s), %d runs each\n", ratio, (ratio >= 3 ? "met" : "MISSED"), n
+    counted = ti != "-" && wi != "-"
+    instruction_ratio = counted ? wi / ti : 0
+    printf "%-34s %10s %16s\n", "", "median s", "instructions"
+    printf "%-34s %10.4f %16s\n", "paraxial --trace, 20 surfaces", tt, ti
+    printf "%-34s %10.4f %16s\n", "start-up to the first frame", wt, wi
+    printf "the command line is %.1f times faster, %s times fewer instructions (goal at least 3: time %s, instructions %s), %d runs each\n",
+        ratio, counted ? sprintf("%.1f", instruction_ratio) : "-", (ratio >= 3 ? "met" : "MISSED"),
+        counted ? (instruction_ratio >= 3 ? "met" : "MISSED") : "-", n
 }'

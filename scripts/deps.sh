@@ -13,6 +13,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xdotool xclip openbox wmctrl x11-utils time
+    valgrind # the benchmarks count instructions with its callgrind tool
 )
 
 wanted=("${build_packages[@]}")
