@@ -50,8 +50,7 @@ class TCanvas {
     // A line from the pen position to (x, y), which becomes the pen position.
     virtual void LineTo(int x, int y) = 0;
 
-    virtual void SetPixel(int x, int y, TColor color) = 0;
-    // Sets every pixel from (left, top) to (right, bottom), both corners included, as
-    // SetPixel on each would; one call so the surface can write the block directly.
+    // Sets every pixel from (left, top) to (right, bottom), both corners included, to
+    // `color`; one call so the surface can write the block directly.
     virtual void SetPixelBlock(int left, int top, int right, int bottom, TColor color) = 0;
 };

@@ -7,9 +7,9 @@
 // C-locale conversions behind them, so the user's locale never changes a result.
 namespace number_text {
 
-// The numeric part of `text` (surrounding blanks removed) when the whole text follows
-// the grammar: blanks, optional sign, digits with optional point and fraction (at least
-// one digit), optional exponent e/E with optional sign and digits, blanks. Else empty.
+// The numeric part of `text` (surrounding spaces removed) when the whole text follows
+// the grammar: spaces, optional sign, digits with optional point and fraction (at least
+// one digit), optional exponent e/E with optional sign and digits, spaces. Else empty.
 std::string numericCore(std::string_view text);
 
 // strtold / strtod in the "C" locale of an already validated core.

@@ -136,10 +136,6 @@ void TQtCanvas::LineTo(int x, int y) {
     }
 }
 
-void TQtCanvas::SetPixel(int x, int y, TColor color) {
-    SetPixelBlock(x, y, x, y, color);
-}
-
 void TQtCanvas::SetPixelBlock(int left, int top, int right, int bottom, TColor color) {
     const int firstColumn = std::max(left, 0);
     const int lastColumn = std::min(right, bitmap_.width() - 1);

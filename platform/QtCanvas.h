@@ -12,8 +12,8 @@ class QPainter;
 QRgb QRgbOf(TColor color);
 
 // A canvas that draws on a bitmap held elsewhere (the image control's). Lines and arcs
-// go through QPainter without antialiasing, with round caps and joins; single pixels and
-// pixel blocks are written straight into the bitmap's memory.
+// go through QPainter without antialiasing, with round caps and joins; pixel blocks are
+// written straight into the bitmap's memory.
 class TQtCanvas : public TCanvas {
   public:
     explicit TQtCanvas(QImage& bitmap);
@@ -23,7 +23,6 @@ class TQtCanvas : public TCanvas {
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void SetPixel(int x, int y, TColor color) override;
     void SetPixelBlock(int left, int top, int right, int bottom, TColor color) override;
 
   private:

@@ -16,8 +16,6 @@ const char* nameOf(TCanvasCall::Kind kind) {
         return "MoveTo";
     case TCanvasCall::Kind::LineTo:
         return "LineTo";
-    case TCanvasCall::Kind::SetPixel:
-        return "SetPixel";
     case TCanvasCall::Kind::SetPixelBlock:
         return "SetPixelBlock";
     }
@@ -52,17 +50,12 @@ TCanvasCall TCanvasCall::LineTo(int x, int y) {
     return {Kind::LineTo, {x, y}};
 }
 
-TCanvasCall TCanvasCall::SetPixel(int x, int y, TColor color) {
-    return {Kind::SetPixel, {x, y, color}};
-}
-
 TCanvasCall TCanvasCall::SetPixelBlock(int left, int top, int right, int bottom, TColor color) {
     return {Kind::SetPixelBlock, {left, top, right, bottom, color}};
 }
 
 std::string TCanvasCall::ToString() const {
-    const bool lastIsColor =
-        kind == Kind::PenColor || kind == Kind::SetPixel || kind == Kind::SetPixelBlock;
+    const bool lastIsColor = kind == Kind::PenColor || kind == Kind::SetPixelBlock;
     std::string text = nameOf(kind);
     text += '(';
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -98,10 +91,6 @@ void TRecordingCanvas::MoveTo(int x, int y) {
 
 void TRecordingCanvas::LineTo(int x, int y) {
     calls_.push_back(TCanvasCall::LineTo(x, y));
-}
-
-void TRecordingCanvas::SetPixel(int x, int y, TColor color) {
-    calls_.push_back(TCanvasCall::SetPixel(x, y, color));
 }
 
 void TRecordingCanvas::SetPixelBlock(int left, int top, int right, int bottom, TColor color) {

@@ -8,7 +8,7 @@
 
 // One call received by a canvas, with its arguments in the order they were passed.
 struct TCanvasCall {
-    enum class Kind { PenColor, PenWidth, Arc, MoveTo, LineTo, SetPixel, SetPixelBlock };
+    enum class Kind { PenColor, PenWidth, Arc, MoveTo, LineTo, SetPixelBlock };
 
     Kind kind;
     std::vector<long long> arguments;
@@ -18,7 +18,6 @@ struct TCanvasCall {
     static TCanvasCall Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     static TCanvasCall MoveTo(int x, int y);
     static TCanvasCall LineTo(int x, int y);
-    static TCanvasCall SetPixel(int x, int y, TColor color);
     static TCanvasCall SetPixelBlock(int left, int top, int right, int bottom, TColor color);
 
     // "Arc(50, 50, 220, 350, 135, 50, 135, 350)", "PenColor(0xFF0000)".
@@ -37,7 +36,6 @@ class TRecordingCanvas : public TCanvas {
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void SetPixel(int x, int y, TColor color) override;
     void SetPixelBlock(int left, int top, int right, int bottom, TColor color) override;
 
     [[nodiscard]] const std::vector<TCanvasCall>& Calls() const { return calls_; }

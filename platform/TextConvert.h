@@ -4,9 +4,10 @@
 
 #include <string>
 
-// Text to extended precision. Accepts blanks before and after an optional sign, digits with an
-// optional point and fraction, and an optional exponent; "." is always the separator.
-// Raises EConvertError "'TEXT' is not a valid floating point value" otherwise.
+// Text to extended precision. Accepts a number with spaces before and after it: an optional
+// sign, digits with an optional point and fraction (at least one digit), and an optional
+// exponent; "." is always the separator, and nothing may stand between the sign and the
+// digits. Raises EConvertError "'TEXT' is not a valid floating point value" otherwise.
 Extended StrToFloat(const std::string& text);
 
 // Reads `text` with the grammar of StrToFloat into `value`; false when it does not convert.

@@ -55,7 +55,9 @@ for _ in $(seq 50); do
     [[ -n "$current" && "$current" == "$previous" ]] && break
     previous="$current"
 done
-sleep 2.5 # the program's own frame fitting looks a last time 2 s after the first show
+# The program fits its frame to its outer bounds on the move and resize that framing
+# causes; give that last move a moment to arrive.
+sleep 1
 xdotool windowactivate --sync "$window" 2> /dev/null || true
 
 # The outer bounds are the client area plus the frame the window manager reports.

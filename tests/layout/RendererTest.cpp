@@ -192,20 +192,12 @@ TEST(Renderer, CountAboveTwentyDrawsTheTwentySurfacesOfTheRecord) {
 TEST(Renderer, CoordinatesWrapAsThirtyTwoBitIntegers) {
     constexpr std::int32_t huge = std::numeric_limits<std::int32_t>::max();
     TLayoutData record = Lens({100, 100, -100}, {{huge, 1.0F}, {huge, 1.0F}});
-    const auto wrap = [](std::int64_t value) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    };
-    const std::int32_t left2 = wrap(50LL + huge);
-    const std::int32_t right2 = wrap(std::int64_t{left2} + 170);
-    const std::int32_t rim2 = wrap(std::int64_t{left2} + right2) / 2;
-    const std::int32_t right3 = wrap(std::int64_t{left2} + huge);
-    const std::int32_t left3 = wrap(std::int64_t{right3} - 170);
-    const std::int32_t rim3 = wrap(std::int64_t{left3} + right3) / 2;
-
+    // Surface 2 starts at 50 + (2^31 - 1), which wraps to -2147483599; the sum of its
+    // edges wraps back to 268. Surface 3's vertex lies another 2^31 - 1 on: 48.
     const Calls calls = Draw(record);
     ASSERT_GE(calls.size(), 5U);
-    EXPECT_EQ(calls[3], Call::Arc(left2, 50, right2, 350, rim2, 50, rim2, 350));
-    EXPECT_EQ(calls[5], Call::Arc(left3, 50, right3, 350, rim3, 350, rim3, 50));
+    EXPECT_EQ(calls[3], Call::Arc(-2147483599, 50, -2147483429, 350, 134, 50, 134, 350));
+    EXPECT_EQ(calls[5], Call::Arc(-122, 50, 48, 350, -37, 350, -37, 50));
 }
 
 TEST(Renderer, WipeWritesTheBandAsOneBlock) {

@@ -32,11 +32,11 @@ TEST(CheckedArithmetic, ExtendedOverflowRaisesOverflow) {
 }
 
 TEST(CheckedArithmetic, FiniteResultsAreExtendedPrecision) {
-    EXPECT_EQ(CheckedAdd(1.0L, 0x1p-63L), 1.0L + 0x1p-63L);
-    EXPECT_EQ(CheckedSub(1.0L, 0x1p-64L), 1.0L - 0x1p-64L);
+    // The sum, the difference and the quotient need all 64 bits of the significand.
+    EXPECT_EQ(CheckedAdd(1.0L, 0x1p-63L), 0x8.000000000000001p-3L);
+    EXPECT_EQ(CheckedSub(1.0L, 0x1p-64L), 0xf.fffffffffffffffp-4L);
     EXPECT_EQ(CheckedMul(3.0L, 0.5L), 1.5L);
-    EXPECT_EQ(CheckedDiv(1.0L, 3.0L), 1.0L / 3.0L);
-    EXPECT_NE(CheckedDiv(1.0L, 3.0L), static_cast<Extended>(1.0 / 3.0));
+    EXPECT_EQ(CheckedDiv(1.0L, 3.0L), 0xa.aaaaaaaaaaaaaabp-5L);
 }
 
 TEST(ToSingle, RoundsToNearestFloat) {

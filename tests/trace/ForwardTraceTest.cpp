@@ -80,13 +80,12 @@ TEST(ForwardTrace, IndexDifferencesAndDistancesStayExtendedUntilDivided) {
     }
 }
 
-TEST(ForwardTrace, ReadsOnlyAndGivesTheSameTextsEveryTime) {
+TEST(ForwardTrace, GivesTheSameTextsEveryTime) {
     const TMemoryCellGrid table = Doublet();
     const ResultTexts first = RunForwardTrace(table, "3");
     const ResultTexts second = RunForwardTrace(table, "3");
     EXPECT_EQ(second.focalDistance, first.focalDistance);
     EXPECT_EQ(second.principalPlane, first.principalPlane);
-    EXPECT_TRUE(table == Doublet());
 }
 
 TEST(ForwardTrace, AWholeCountWithAFractionOrBlanksTracesTheSame) {

@@ -149,10 +149,10 @@ TEST_F(QtCanvasOnBitmap, LinesFarOutsideTheBitmapAreCutAtItsEdges) {
 }
 
 TEST_F(QtCanvasOnBitmap, PixelsAreWrittenExactlyAndClipped) {
-    canvas.SetPixel(0, 0, clSkyBlue);
-    canvas.SetPixel(219, 219, clBlue);
-    canvas.SetPixel(-1, 5, clRed);
-    canvas.SetPixel(5, 220, clRed);
+    canvas.SetPixelBlock(0, 0, 0, 0, clSkyBlue);
+    canvas.SetPixelBlock(219, 219, 219, 219, clBlue);
+    canvas.SetPixelBlock(-1, 5, -1, 5, clRed);
+    canvas.SetPixelBlock(5, 220, 5, 220, clRed);
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(166, 202, 240));
     EXPECT_EQ(bitmap.pixel(219, 219), qRgb(0, 0, 255));
     EXPECT_EQ(LitPixels(bitmap).count, 2);
