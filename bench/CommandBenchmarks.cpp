@@ -204,9 +204,21 @@ std::vector<BenchCase> shownWindowCases() {
     };
 }
 
+// The offscreen platform says at every raise of a shown window that it cannot; the
+// cases that show a window again before each operation would fill the output with it.
+QtMessageHandler standardMessageHandler = nullptr;
+
+void dropOffscreenPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                                  const QString& message) {
+    if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
+        standardMessageHandler(type, context, message);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    standardMessageHandler = qInstallMessageHandler(dropOffscreenPlatformNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     TApplication application;

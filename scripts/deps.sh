@@ -14,6 +14,7 @@ test_packages=(
     clang libclang-rt-14-dev
     xvfb xdotool xclip openbox wmctrl x11-utils time
     valgrind # the benchmarks count instructions with its callgrind tool
+    lintian  # checks the Debian package
 )
 
 wanted=("${build_packages[@]}")
