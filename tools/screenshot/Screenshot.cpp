@@ -1,7 +1,9 @@
 // Writes pictures of both windows as the program builds them: the main window with the
-// biconvex singlet entered and traced both ways, and the layout window with the
-// five-surface lens entered through the main window and drawn.
-// Usage: paraxial_screenshot FORM1.png FORM2.png (run with QT_QPA_PLATFORM=offscreen).
+// biconvex singlet entered and traced both ways, the layout window with that singlet
+// drawn as the walkthrough draws it, and the layout window with the five-surface lens
+// entered through the main window and drawn.
+// Usage: paraxial_screenshot FORM1.png SINGLET_LAYOUT.png FORM2.png
+// (run with QT_QPA_PLATFORM=offscreen).
 
 #include "LayoutExample.h"
 #include "app/Startup.h"
@@ -38,8 +40,8 @@ bool save(QWidget& window, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FORM1.png FORM2.png\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FORM1.png SINGLET_LAYOUT.png FORM2.png\n", argv[0]);
         return 2;
     }
     const QApplication qtApplication(argc, argv);
@@ -53,7 +55,9 @@ int main(int argc, char** argv) {
     Form1->Show();
     enterWorkedSinglet();
     bool saved = save(*Form1, argv[1]);
-    DrawFiveSurfaceLayout(*Form1, *Form2);
+    DrawTableLayout(*Form1, *Form2);
     saved = saved && save(*Form2, argv[2]);
+    DrawFiveSurfaceLayout(*Form1, *Form2);
+    saved = saved && save(*Form2, argv[3]);
     return saved && !failed ? 0 : 1;
 }
