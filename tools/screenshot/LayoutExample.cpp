@@ -17,6 +17,10 @@ void DrawFiveSurfaceLayout(TForm1& form1, TForm2& form2) {
     // The reverse trace leaves the table reversed; the layout command turns it back,
     // so the record holds the lens as entered.
     form1.Button2->click();
+    DrawTableLayout(form1, form2);
+}
+
+void DrawTableLayout(TForm1& form1, TForm2& form2) {
     form1.BitBtn1->click();
     form2.Button1->click();
     form2.Image1Click(form2.Image1);

@@ -9,3 +9,8 @@ class TForm2;
 // The layout record afterwards holds radii 150, 250, -120, -80, 90 and distances
 // 30, 60, 15, 45 pixels.
 void DrawFiveSurfaceLayout(TForm1& form1, TForm2& form2);
+
+// Draws the lens in the main window's table as the walkthrough does after its reverse
+// trace: presses "圖形", which turns the table back to the orientation entered, then
+// wipes the layout window's band and clicks its picture.
+void DrawTableLayout(TForm1& form1, TForm2& form2);

@@ -1,7 +1,8 @@
 // Writes pictures of the windows as the program builds them: the main window with the
-// biconvex singlet entered and traced both ways, the first-order window beside it, and
-// the layout window with the five-surface lens entered through the main window and drawn.
-// Usage: paraxial_screenshot FORM1.png FORM2.png [FIRSTORDER.png]
+// biconvex singlet entered and traced both ways, the first-order window beside it, the
+// layout window with that singlet drawn as the walkthrough draws it, and the layout
+// window with the five-surface lens entered through the main window and drawn.
+// Usage: paraxial_screenshot FORM1.png SINGLET_LAYOUT.png FORM2.png [FIRSTORDER.png]
 // (run with QT_QPA_PLATFORM=offscreen).
 
 #include "LayoutExample.h"
@@ -41,8 +42,9 @@ bool save(QWidget& window, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s FORM1.png FORM2.png [FIRSTORDER.png]\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s FORM1.png SINGLET_LAYOUT.png FORM2.png [FIRSTORDER.png]\n",
+                     argv[0]);
         return 2;
     }
     const QApplication qtApplication(argc, argv);
@@ -56,13 +58,15 @@ int main(int argc, char** argv) {
     Form1->Show();
     enterWorkedSinglet();
     bool saved = save(*Form1, argv[1]);
-    if (argc == 4) {
+    if (argc == 5) {
         TFirstOrderWindow& firstOrder = TFirstOrderWindow::Of(*Form1);
         firstOrder.Open();
-        saved = saved && save(*firstOrder.Window(), argv[3]);
+        saved = saved && save(*firstOrder.Window(), argv[4]);
         firstOrder.Window()->hide();
     }
-    DrawFiveSurfaceLayout(*Form1, *Form2);
+    DrawTableLayout(*Form1, *Form2);
     saved = saved && save(*Form2, argv[2]);
+    DrawFiveSurfaceLayout(*Form1, *Form2);
+    saved = saved && save(*Form2, argv[3]);
     return saved && !failed ? 0 : 1;
 }
