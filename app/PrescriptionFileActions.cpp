@@ -106,7 +106,8 @@ void TPrescriptionFiles::SaveFile(const QString& path) {
 }
 
 void TPrescriptionFiles::OpenWhenShown(const QString& path) {
-    QTimer::singleShot(0, this, [this, path] { RunGuarded([this, &path] { OpenFile(path); }); });
+    QTimer::singleShot(
+        0, this, [this, path] { RunGuarded([this, &path] { OpenFile(path); }, "開啟… / Open…"); });
 }
 
 bool TPrescriptionFiles::eventFilter(QObject* watched, QEvent* event) {
@@ -125,7 +126,7 @@ bool TPrescriptionFiles::eventFilter(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         if (const auto path = droppedPrescription(drop->mimeData())) {
             drop->acceptProposedAction();
-            RunGuarded([this, &path] { OpenFile(*path); });
+            RunGuarded([this, &path] { OpenFile(*path); }, "開啟… / Open…");
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "SurfaceCount.h"
 #include "Utf8Text.h"
 #include "platform/CellGrid.h"
+#include "platform/ExceptionPlace.h"
 
 #include <algorithm>
 #include <array>
@@ -217,10 +218,13 @@ std::string FormatPrescriptionFile(const std::vector<SurfaceTexts>& surfaces) {
 }
 
 std::vector<SurfaceTexts> SurfacesOfTable(const TCellGrid& table, const std::string& countText) {
-    const std::int32_t count = SurfaceCountFromText(countText);
-    if (count < 1 || count > MaxSurfaces) {
-        throw Exception("面數必須在 1 到 20 之間");
-    }
+    const std::int32_t count = AtPlace(CountBoxPlace, [&] {
+        const std::int32_t read = SurfaceCountFromText(countText);
+        if (read < 1 || read > MaxSurfaces) {
+            throw Exception("面數必須在 1 到 20 之間");
+        }
+        return read;
+    });
     std::vector<SurfaceTexts> surfaces;
     for (int row = FirstSurfaceRow; row <= count; ++row) {
         for (int col = RadiusColumn; col < TableColumns; ++col) {

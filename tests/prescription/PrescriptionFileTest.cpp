@@ -152,6 +152,14 @@ TEST(PrescriptionFile, SavesRowsOneToTheCount) {
                                           "面數必須在 1 到 20 之間");
     }
     EXPECT_THROW(SurfacesOfTable(table, "abc"), EConvertError);
+    // Both refusals of the count name the box it is typed into.
+    for (const char* count : {"21", "abc"}) {
+        try {
+            SurfacesOfTable(table, count);
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Place(), "輸入面數 (Edit5) / number of surfaces") << count;
+        }
+    }
 
     // A text the reader would refuse is not written.
     table.SetCells(IndexColumn, 1, "1.5\n");
