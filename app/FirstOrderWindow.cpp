@@ -14,7 +14,7 @@
 
 namespace {
 
-SeedTexts seedTextsOf(const TForm1& main) {
+ShownTexts shownTextsOf(const TForm1& main) {
     return {TextOf(*main.Edit1), TextOf(*main.Edit3), TextOf(*main.Edit2), TextOf(*main.Edit4)};
 }
 
@@ -46,7 +46,7 @@ void TFirstOrderWindow::Open() {
 
 void TFirstOrderWindow::afterCommand(MainCommand command) {
     const FirstOrderResult table = tableDataOf(main_);
-    comparison_.AfterCommand(command, table, seedTextsOf(main_));
+    comparison_.AfterCommand(command, table, shownTextsOf(main_));
     if (window_ && window_->isVisible()) {
         refresh(table);
     }
@@ -57,7 +57,7 @@ void TFirstOrderWindow::refresh(const FirstOrderResult& table) {
     if (table.data && !table.data->error) {
         scene = BuildLensScene(*table.data);
     }
-    window_->ShowReport(BuildFirstOrderReport(table, comparison_, seedTextsOf(main_)), scene);
+    window_->ShowReport(BuildFirstOrderReport(table, comparison_, shownTextsOf(main_)), scene);
 }
 
 TFirstOrderWindow& TFirstOrderWindow::Of(TForm1& main) {

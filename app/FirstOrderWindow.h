@@ -1,7 +1,7 @@
 #pragma once
 
 #include "firstorder/MainCommand.h"
-#include "firstorder/SeedComparison.h"
+#include "firstorder/ShownComparison.h"
 
 #include <QObject>
 
@@ -43,7 +43,7 @@ class TFirstOrderWindow : public QObject {
     void refresh(const FirstOrderResult& table);
 
     TForm1& main_;
-    SeedComparison comparison_;
+    ShownComparison comparison_;
     std::unique_ptr<TFirstOrderForm> window_;
     QAction* openAction_;
 };

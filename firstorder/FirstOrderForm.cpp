@@ -98,9 +98,9 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     Messages->setWordWrap(true);
     Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Quantities = makeTable({"量 / quantity", "值 / value"}, this);
-    SeedResults = makeTable({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
-                             "一致位數 / agreeing digits"},
-                            this);
+    ShownResults = makeTable({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
+                              "一致位數 / agreeing digits"},
+                             this);
     QStringList surfaceTitles;
     for (const char* title : SurfaceColumnTitles) {
         surfaceTitles << QString::fromUtf8(title);
@@ -124,7 +124,7 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     drawingLayout->addWidget(Drawing, 1);
     drawingLayout->addLayout(buttons);
     auto* comparisonAndSurfaces = new QSplitter(Qt::Vertical, this);
-    comparisonAndSurfaces->addWidget(SeedResults);
+    comparisonAndSurfaces->addWidget(ShownResults);
     comparisonAndSurfaces->addWidget(Surfaces);
     auto* data = new QSplitter(Qt::Horizontal, this);
     data->addWidget(Quantities);
@@ -155,10 +155,10 @@ void TFirstOrderForm::ShowReport(const FirstOrderReport& report, std::optional<L
     }
     fill(*Quantities, rows);
     rows.clear();
-    for (const SeedLine& line : report.seed) {
+    for (const ShownLine& line : report.boxResults) {
         rows.push_back({line.box, line.shown, line.extended, line.digits});
     }
-    fill(*SeedResults, rows);
+    fill(*ShownResults, rows);
     rows.clear();
     for (const auto& surface : report.surfaces) {
         rows.emplace_back(surface.begin(), surface.end());

@@ -36,7 +36,7 @@ class TFirstOrderForm : public TForm {
 
     QLabel* Messages;
     QTableWidget* Quantities;
-    QTableWidget* SeedResults;
+    QTableWidget* ShownResults;
     QTableWidget* Surfaces;
     TLensView* Drawing;
     QPushButton* Button1;

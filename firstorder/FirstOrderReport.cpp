@@ -40,31 +40,32 @@ std::vector<ReportLine> quantityLines(const FirstOrderData& data) {
     return lines;
 }
 
-constexpr std::array<const char*, SeedResultCount> seedBoxNames{
+constexpr std::array<const char*, ShownResultCount> shownBoxNames{
     "後焦 BFD (Edit1)", "後主面 BPP (Edit3)", "前焦 FFD (Edit2)", "前主面 FPP (Edit4)"};
 
-SeedLine seedLine(SeedResult result, const SeedComparison& comparison, const std::string& text) {
-    SeedLine line;
-    line.box = seedBoxNames[static_cast<std::size_t>(result)];
+ShownLine shownLine(ShownResult result, const ShownComparison& comparison,
+                    const std::string& text) {
+    ShownLine line;
+    line.box = shownBoxNames[static_cast<std::size_t>(result)];
     line.shown = text;
     if (text.empty()) {
         line.extended = "（尚未計算 / not computed）";
         return line;
     }
-    const SeedExpectation& expectation = comparison.Expectation(result);
+    const ShownExpectation& expectation = comparison.Expectation(result);
     switch (expectation.kind) {
-    case SeedExpectation::Kind::Unknown:
+    case ShownExpectation::Kind::Unknown:
         line.extended = "— (不是本程式寫入的 / not written by a trace)";
         break;
-    case SeedExpectation::Kind::NoValue:
+    case ShownExpectation::Kind::NoValue:
         line.extended = "— (表格有誤 / table error)";
         break;
-    case SeedExpectation::Kind::Afocal:
+    case ShownExpectation::Kind::Afocal:
         line.extended = "無焦 / afocal";
         line.digits = "0";
         line.unreliable = true;
         break;
-    case SeedExpectation::Kind::Value: {
+    case ShownExpectation::Kind::Value: {
         line.extended = number(expectation.value);
         const std::optional<int> digits = AgreeingDigits(text, expectation.value);
         line.digits = digits ? std::to_string(*digits) : "非數字 / not a number";
@@ -99,7 +100,7 @@ std::string joined(std::initializer_list<std::string> cells) {
 } // namespace
 
 FirstOrderReport BuildFirstOrderReport(const FirstOrderResult& table,
-                                       const SeedComparison& comparison, const SeedTexts& texts) {
+                                       const ShownComparison& comparison, const ShownTexts& texts) {
     FirstOrderReport report;
     report.errors = table.Errors();
     if (table.data && !table.data->error) {
@@ -112,10 +113,11 @@ FirstOrderReport BuildFirstOrderReport(const FirstOrderResult& table,
             report.surfaces.push_back(surfaceRow(ray));
         }
     }
-    for (int k = 0; k < SeedResultCount; ++k) {
-        const auto result = static_cast<SeedResult>(k);
-        report.seed.push_back(seedLine(result, comparison, texts[static_cast<std::size_t>(k)]));
-        if (report.seed.back().unreliable) {
+    for (int k = 0; k < ShownResultCount; ++k) {
+        const auto result = static_cast<ShownResult>(k);
+        report.boxResults.push_back(
+            shownLine(result, comparison, texts[static_cast<std::size_t>(k)]));
+        if (report.boxResults.back().unreliable) {
             report.warning = UnreliableText;
         }
     }
@@ -139,7 +141,7 @@ std::string FirstOrderReport::TabSeparated() const {
     }
     text += joined({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
                     "一致位數 / agreeing digits"});
-    for (const SeedLine& line : seed) {
+    for (const ShownLine& line : boxResults) {
         text += joined({line.box, line.shown, line.extended, line.digits});
     }
     if (warning) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeedComparison.h"
+#include "ShownComparison.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +16,7 @@ struct ReportLine {
     std::string value;
 };
 
-struct SeedLine {
+struct ShownLine {
     std::string box;      // which result box, in Chinese and English
     std::string shown;    // the box's text
     std::string extended; // the value it is compared with, or why there is none
@@ -31,8 +31,8 @@ struct FirstOrderReport {
     std::vector<std::string> errors;   // problems of the table, one line each
     std::optional<std::string> afocal; // the afocal text, for a lens without power
     std::vector<ReportLine> quantities;
-    std::vector<SeedLine> seed;
-    std::optional<std::string> warning; // the seed's results are not to be trusted
+    std::vector<ShownLine> boxResults;
+    std::optional<std::string> warning; // the result boxes are not to be trusted
     std::vector<std::array<std::string, SurfaceColumnTitles.size()>> surfaces;
     std::vector<std::string> notes;
 
@@ -46,4 +46,4 @@ inline constexpr const char* UnreliableText =
     "the lens is nearly afocal or ill-conditioned, the main window's results are not reliable";
 
 FirstOrderReport BuildFirstOrderReport(const FirstOrderResult& table,
-                                       const SeedComparison& comparison, const SeedTexts& texts);
+                                       const ShownComparison& comparison, const ShownTexts& texts);

@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(table == before, "the table stays as it was");
     require(result.data.has_value() == result.reading.errors.empty(), "data or errors");
 
-    SeedComparison comparison;
-    const SeedTexts texts{"75.6910171508789", lines[0], "", "1E300"};
+    ShownComparison comparison;
+    const ShownTexts texts{"75.6910171508789", lines[0], "", "1E300"};
     comparison.AfterCommand(MainCommand::ForwardTrace, result, texts);
     comparison.AfterCommand(MainCommand::ReverseTrace, result, texts);
     const FirstOrderReport report = BuildFirstOrderReport(result, comparison, texts);

@@ -74,9 +74,9 @@ TEST_F(FirstOrderWindowTest, FollowsTheTableAfterEveryCommandAndChangesNothing) 
     TFirstOrderForm& window = openByShortcut();
     EXPECT_EQ(tableTexts(), before);
     EXPECT_EQ(cell(window.Quantities, 0, 1), "78.3592464527003");
-    EXPECT_EQ(cell(window.SeedResults, 0, 1), "75.6910171508789");
-    EXPECT_EQ(cell(window.SeedResults, 0, 3), "7");
-    EXPECT_EQ(cell(window.SeedResults, 2, 1), ""); // no reverse trace yet
+    EXPECT_EQ(cell(window.ShownResults, 0, 1), "75.6910171508789");
+    EXPECT_EQ(cell(window.ShownResults, 0, 3), "7");
+    EXPECT_EQ(cell(window.ShownResults, 2, 1), ""); // no reverse trace yet
     EXPECT_EQ(window.Surfaces->rowCount(), 2);
     ASSERT_TRUE(window.Drawing->Scene());
 
@@ -84,9 +84,9 @@ TEST_F(FirstOrderWindowTest, FollowsTheTableAfterEveryCommandAndChangesNothing) 
     // the front results with the lens that command traced.
     form().Button2->click();
     EXPECT_EQ(cell(window.Surfaces, 0, 1), "120");
-    EXPECT_EQ(cell(window.SeedResults, 2, 1), "-77.0251312255859");
-    EXPECT_EQ(cell(window.SeedResults, 2, 3), "7");
-    EXPECT_EQ(cell(window.SeedResults, 0, 3), "7");
+    EXPECT_EQ(cell(window.ShownResults, 2, 1), "-77.0251312255859");
+    EXPECT_EQ(cell(window.ShownResults, 2, 3), "7");
+    EXPECT_EQ(cell(window.ShownResults, 0, 3), "7");
 
     form().BitBtn1->click(); // turns the table back
     EXPECT_EQ(cell(window.Surfaces, 0, 1), "60");
@@ -99,7 +99,7 @@ TEST_F(FirstOrderWindowTest, FollowsTheTableAfterEveryCommandAndChangesNothing) 
 
     form().Button3->click();
     EXPECT_NE(window.Messages->text().indexOf("面數 '' 不是數字"), -1);
-    EXPECT_EQ(cell(window.SeedResults, 0, 1), "");
+    EXPECT_EQ(cell(window.ShownResults, 0, 1), "");
     EXPECT_TRUE(reported().empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(FirstOrderWindowTest, FollowsALensFileOpenedIntoTheTable) {
     TPrescriptionFiles::Of(form()).OpenFile(path);
     EXPECT_EQ(window.Surfaces->rowCount(), 3);
     EXPECT_EQ(cell(window.Surfaces, 2, 1), "-150");
-    EXPECT_EQ(cell(window.SeedResults, 0, 1), ""); // the file empties the result boxes
+    EXPECT_EQ(cell(window.ShownResults, 0, 1), ""); // the file empties the result boxes
 }
 
 TEST_F(FirstOrderWindowTest, AfocalRodSaysSoWithoutAMessageBox) {
@@ -127,7 +127,7 @@ TEST_F(FirstOrderWindowTest, AfocalRodSaysSoWithoutAMessageBox) {
     table().SetCells(DistanceColumn, 1, "60");
     table().SetCells(IndexColumn, 1, "1.5");
     table().SetCells(RadiusColumn, 2, "-10");
-    form().Button1->click(); // the seed's trace fails on the zero power
+    form().Button1->click(); // the forward trace fails on the zero power
     EXPECT_EQ(reported().size(), 1U);
     EXPECT_NE(window.Messages->text().indexOf("無焦系統 (afocal): no focal points"), -1);
     ASSERT_TRUE(window.Drawing->Scene());

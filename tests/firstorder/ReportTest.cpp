@@ -10,11 +10,11 @@
 
 namespace {
 
-// The main window's table and result boxes, driven by the seed's own trace commands,
+// The main window's table and result boxes, driven by the window's own trace commands,
 // with the comparison told after every command as the window link tells it.
-class SeedSession {
+class WindowSession {
   public:
-    SeedSession(TMemoryCellGrid table, std::string count)
+    WindowSession(TMemoryCellGrid table, std::string count)
         : table_(std::move(table)), count_(std::move(count)) {}
 
     void forward() { trace(MainCommand::ForwardTrace); }
@@ -49,8 +49,8 @@ class SeedSession {
 
     TMemoryCellGrid table_;
     std::string count_;
-    SeedTexts texts_{};
-    SeedComparison comparison_;
+    ShownTexts texts_{};
+    ShownComparison comparison_;
 };
 
 std::string valueOf(const FirstOrderReport& report, const std::string& labelStart) {
@@ -64,8 +64,8 @@ std::string valueOf(const FirstOrderReport& report, const std::string& labelStar
 
 } // namespace
 
-TEST(FirstOrderReport, SingletBesideTheSeedResults) {
-    SeedSession session(Singlet(), "2");
+TEST(FirstOrderReport, SingletBesideTheShownResults) {
+    WindowSession session(Singlet(), "2");
     session.forward();
     session.reverse(); // leaves the table reversed
 
@@ -80,18 +80,18 @@ TEST(FirstOrderReport, SingletBesideTheSeedResults) {
 
     // Each result box against the lens its command traced: the forward trace the singlet
     // as entered, the reverse trace the reversed one it left in the table.
-    ASSERT_EQ(report.seed.size(), 4U);
-    EXPECT_EQ(report.seed[0].shown, "75.6910171508789");
-    EXPECT_EQ(report.seed[0].extended, "75.6910126433763");
-    EXPECT_EQ(report.seed[0].digits, "7");
-    EXPECT_EQ(report.seed[1].extended, "-2.66823380932401");
-    EXPECT_EQ(report.seed[1].digits, "5");
-    EXPECT_EQ(report.seed[2].shown, "-77.0251312255859");
-    EXPECT_EQ(report.seed[2].extended, "-77.0251295480383");
-    EXPECT_EQ(report.seed[2].digits, "7");
-    EXPECT_EQ(report.seed[3].shown, "1.33411407470703");
-    EXPECT_EQ(report.seed[3].extended, "1.334116904662");
-    EXPECT_EQ(report.seed[3].digits, "5");
+    ASSERT_EQ(report.boxResults.size(), 4U);
+    EXPECT_EQ(report.boxResults[0].shown, "75.6910171508789");
+    EXPECT_EQ(report.boxResults[0].extended, "75.6910126433763");
+    EXPECT_EQ(report.boxResults[0].digits, "7");
+    EXPECT_EQ(report.boxResults[1].extended, "-2.66823380932401");
+    EXPECT_EQ(report.boxResults[1].digits, "5");
+    EXPECT_EQ(report.boxResults[2].shown, "-77.0251312255859");
+    EXPECT_EQ(report.boxResults[2].extended, "-77.0251295480383");
+    EXPECT_EQ(report.boxResults[2].digits, "7");
+    EXPECT_EQ(report.boxResults[3].shown, "1.33411407470703");
+    EXPECT_EQ(report.boxResults[3].extended, "1.334116904662");
+    EXPECT_EQ(report.boxResults[3].digits, "5");
 
     ASSERT_EQ(report.surfaces.size(), 2U);
     const std::array<std::string, 7> first = {"1",          "120", "6",         "1.51633",
@@ -102,13 +102,13 @@ TEST(FirstOrderReport, SingletBesideTheSeedResults) {
 }
 
 TEST(FirstOrderReport, AFailedTraceKeepsTheComparisonOfTheResultsShown) {
-    SeedSession session(Singlet(), "2");
+    WindowSession session(Singlet(), "2");
     session.forward();
     session.table().SetCells(RadiusColumn, 2, "0"); // the next trace fails
     session.forward();
     const FirstOrderReport report = session.report();
-    EXPECT_EQ(report.seed[0].extended, "75.6910126433763");
-    EXPECT_EQ(report.seed[0].digits, "7");
+    EXPECT_EQ(report.boxResults[0].extended, "75.6910126433763");
+    EXPECT_EQ(report.boxResults[0].digits, "7");
     EXPECT_EQ(report.errors,
               std::vector<std::string>{"第 2 面, r 欄 / surface 2, column r: 曲率為 0 / the radius "
                                        "is 0 (type a flat surface as a very large radius)"});
@@ -116,24 +116,24 @@ TEST(FirstOrderReport, AFailedTraceKeepsTheComparisonOfTheResultsShown) {
     EXPECT_TRUE(report.surfaces.empty());
 
     session.clear();
-    EXPECT_EQ(session.report().seed[0].digits, "");
+    EXPECT_EQ(session.report().boxResults[0].digits, "");
     EXPECT_FALSE(session.report().warning);
 }
 
-TEST(FirstOrderReport, NearlyAfocalLensMakesTheSeedUnreliable) {
+TEST(FirstOrderReport, NearlyAfocalLensMakesTheResultBoxesUnreliable) {
     // A rod 1e-5 short of afocal: its back focal distance is -6.0E7, the single-precision
     // steps show -55924032.
-    SeedSession session(PrescriptionTable({{"10", "59.99999", "1.5"}, {"-10", "", ""}}), "2");
+    WindowSession session(PrescriptionTable({{"10", "59.99999", "1.5"}, {"-10", "", ""}}), "2");
     session.forward();
     const FirstOrderReport report = session.report();
     EXPECT_FALSE(report.afocal);
     ASSERT_TRUE(report.warning);
     EXPECT_EQ(*report.warning, UnreliableText);
-    EXPECT_TRUE(report.seed[0].unreliable);
+    EXPECT_TRUE(report.boxResults[0].unreliable);
 }
 
 TEST(FirstOrderReport, AfocalRodHasNoFocalLines) {
-    SeedSession session(PrescriptionTable({{"10", "60", "1.5"}, {"-10", "", ""}}), "2");
+    WindowSession session(PrescriptionTable({{"10", "60", "1.5"}, {"-10", "", ""}}), "2");
     session.forward();
     const FirstOrderReport report = session.report();
     EXPECT_TRUE(report.errors.empty());
@@ -143,12 +143,12 @@ TEST(FirstOrderReport, AfocalRodHasNoFocalLines) {
     EXPECT_EQ(valueOf(report, "總長"), "60");
     EXPECT_EQ(report.surfaces.size(), 2U);
     // The single-precision trace fails on the zero power and shows nothing: no warning.
-    EXPECT_EQ(report.seed[0].shown, "");
+    EXPECT_EQ(report.boxResults[0].shown, "");
     EXPECT_FALSE(report.warning);
 }
 
 TEST(FirstOrderReport, TabSeparatedCopyHoldsEverySection) {
-    SeedSession session(Singlet(), "2");
+    WindowSession session(Singlet(), "2");
     session.forward();
     const std::string text = session.report().TabSeparated();
     EXPECT_NE(text.find("有效焦距 f′ / effective focal length f′\t78.3592464527003\n"),

@@ -169,7 +169,7 @@ TEST(DigitAgreement, CountsSignificantDigitsThatAgree) {
         std::optional<int> digits;
     };
     const std::vector<Case> cases = {
-        {"75.6910171508789", 75.69101264337631L, 7}, // the seed's singlet BFD
+        {"75.6910171508789", 75.69101264337631L, 7}, // the forward trace's singlet BFD
         {"-2.66822814941406", -2.6682338093240094L, 5},
         {"1.00000001", 0.99999999L, 7}, // agreement across a carry
         {"1.5", 1.5L, 2},               // exact: as many digits as written

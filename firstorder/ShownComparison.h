@@ -10,20 +10,20 @@
 struct FirstOrderResult;
 
 // The four result boxes of the main window, in the order they are compared.
-enum class SeedResult {
+enum class ShownResult {
     BackFocalDistance,
     BackPrincipalPlane,
     FrontFocalDistance,
     FrontPrincipalPlane
 };
-constexpr int SeedResultCount = 4;
+constexpr int ShownResultCount = 4;
 
-// The texts of the result boxes: Edit1, Edit3, Edit2, Edit4 in SeedResult order.
-using SeedTexts = std::array<std::string, SeedResultCount>;
+// The texts of the result boxes: Edit1, Edit3, Edit2, Edit4 in ShownResult order.
+using ShownTexts = std::array<std::string, ShownResultCount>;
 
 // What a shown result is compared with: the extended value of the same quantity of the
 // lens that the command which wrote the box traced.
-struct SeedExpectation {
+struct ShownExpectation {
     enum class Kind { Unknown, Value, Afocal, NoValue };
     Kind kind = Kind::Unknown;
     Extended value = 0;
@@ -35,18 +35,18 @@ struct SeedExpectation {
 // traced before. The forward trace describes the table as it stands after the command;
 // the reverse trace traced the reversed table it leaves, and its front quantities are
 // the negated back quantities of that table: FFD = -BFD, FPP = -(BFD - f').
-class SeedComparison {
+class ShownComparison {
   public:
-    void AfterCommand(MainCommand command, const FirstOrderResult& table, const SeedTexts& texts);
+    void AfterCommand(MainCommand command, const FirstOrderResult& table, const ShownTexts& texts);
 
-    [[nodiscard]] const SeedExpectation& Expectation(SeedResult result) const {
+    [[nodiscard]] const ShownExpectation& Expectation(ShownResult result) const {
         return expectations_[static_cast<std::size_t>(result)];
     }
 
   private:
-    void takeIfWritten(SeedResult focal, SeedResult plane, const FirstOrderResult& table,
-                       const SeedTexts& texts, Extended sign);
+    void takeIfWritten(ShownResult focal, ShownResult plane, const FirstOrderResult& table,
+                       const ShownTexts& texts, Extended sign);
 
-    std::array<SeedExpectation, SeedResultCount> expectations_{};
-    SeedTexts lastSeen_{};
+    std::array<ShownExpectation, ShownResultCount> expectations_{};
+    ShownTexts lastSeen_{};
 };

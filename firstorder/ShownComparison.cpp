@@ -1,0 +1,55 @@
+#include "ShownComparison.h"
+
+#include "trace/FirstOrder.h"
+
+namespace {
+
+std::size_t at(ShownResult result) {
+    return static_cast<std::size_t>(result);
+}
+
+} // namespace
+
+void ShownComparison::takeIfWritten(ShownResult focal, ShownResult plane,
+                                    const FirstOrderResult& table, const ShownTexts& texts,
+                                    Extended sign) {
+    if (texts[at(focal)] == lastSeen_[at(focal)] && texts[at(plane)] == lastSeen_[at(plane)]) {
+        return; // the command failed, or wrote what was there: the old comparison holds
+    }
+    ShownExpectation focalExpectation;
+    ShownExpectation planeExpectation;
+    if (!table.data || table.data->error) {
+        focalExpectation.kind = planeExpectation.kind = ShownExpectation::Kind::NoValue;
+    } else if (!table.data->focal) {
+        focalExpectation.kind = planeExpectation.kind = ShownExpectation::Kind::Afocal;
+    } else {
+        focalExpectation = {ShownExpectation::Kind::Value,
+                            sign * table.data->focal->backFocalDistance};
+        planeExpectation = {ShownExpectation::Kind::Value,
+                            sign * table.data->focal->backPrincipalPlane};
+    }
+    expectations_[at(focal)] = focalExpectation;
+    expectations_[at(plane)] = planeExpectation;
+}
+
+void ShownComparison::AfterCommand(MainCommand command, const FirstOrderResult& table,
+                                   const ShownTexts& texts) {
+    switch (command) {
+    case MainCommand::ForwardTrace:
+        takeIfWritten(ShownResult::BackFocalDistance, ShownResult::BackPrincipalPlane, table, texts,
+                      1);
+        break;
+    case MainCommand::ReverseTrace:
+        takeIfWritten(ShownResult::FrontFocalDistance, ShownResult::FrontPrincipalPlane, table,
+                      texts, -1);
+        break;
+    case MainCommand::Clear:
+        expectations_ = {};
+        break;
+    case MainCommand::Entry:
+    case MainCommand::Layout:
+    case MainCommand::OpenFile:
+        break;
+    }
+    lastSeen_ = texts;
+}
