@@ -1,9 +1,7 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-if(TARGET paraxial)
-    install(TARGETS paraxial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS paraxial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/paraxial.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/paraxial.svg
