@@ -172,15 +172,14 @@ void ReportUsageError(std::ostream& err, const std::string& message) {
 }
 
 TraceRun TraceLens(const std::vector<SurfaceTexts>& lens) {
+    TMemoryCellGrid table(TableColumns, TableRows);
+    WriteHeaderRow(table);
+    const std::string countText = ApplyPrescription(lens, table);
     TraceRun run;
-    WriteHeaderRow(run.lensTable);
-    run.countText = ApplyPrescription(lens, run.lensTable);
-    run.lens = SurfacesOfTable(run.lensTable, run.countText);
-    run.firstOrder = ComputeFirstOrder(run.lensTable, run.countText);
-    TMemoryCellGrid table = run.lensTable;
-    run.forward = RunForwardTrace(table, run.countText);
-    run.reverse = RunReverseTrace(table, run.countText);
-    run.reversed = SurfacesOfTable(table, run.countText);
+    run.firstOrder = ComputeFirstOrder(table, countText);
+    run.forward = RunForwardTrace(table, countText);
+    run.reverse = RunReverseTrace(table, countText);
+    run.reversed = SurfacesOfTable(table, countText);
     return run;
 }
 
