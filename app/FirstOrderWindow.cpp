@@ -27,7 +27,7 @@ FirstOrderResult tableDataOf(const TForm1& main) {
 } // namespace
 
 TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
-    : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
+    : QObject(&main), main_(main), openAction_(new QAction(FirstOrderTitle, this)) {
     openAction_->setShortcut(QKeySequence("Ctrl+I"));
     connect(openAction_, &QAction::triggered, this,
             [this] { RunGuarded([this] { Open(); }, WindowCommand); });

@@ -98,7 +98,7 @@ const LensScene& sceneToExport(const TLensView& view) {
 } // namespace
 
 TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
-    setWindowTitle("第一階資料 (First-order data)");
+    setWindowTitle(FirstOrderTitle);
     // Only the main window ends the program when it closes, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(1100, 800);
@@ -189,7 +189,7 @@ void TFirstOrderForm::ExportSvg(const std::string& path) const {
     generator.setFileName(qt(path));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle("第一階資料 (First-order data)");
+    generator.setTitle(FirstOrderTitle);
     QPainter painter;
     if (!painter.begin(&generator)) {
         cannotWrite(path);

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// The window's title, also the caption of the actions that open it.
+inline constexpr const char* FirstOrderTitle = "第一階資料 (First-order data)";
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
