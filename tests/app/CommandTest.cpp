@@ -57,9 +57,7 @@ TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
 }
 
 TEST_F(MainWindowTest, ButtonsRunTheirCommandsOnTheTable) {
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
     EXPECT_EQ(table().GetCells(3, 1), "1.516330");
     EXPECT_EQ(table().GetCells(1, 2), "-120");
 
@@ -183,9 +181,7 @@ TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
 // A typo in surface 1's medium fails after the reversal has worked: each press reports
 // it and leaves the typo in row 1, where the user typed it, and the results as they were.
 TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) {
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
     table().SetCells(3, 1, "1.5l6330");
     setText(form().Edit2, "earlier");
     const TLayoutData before = LayoutData;

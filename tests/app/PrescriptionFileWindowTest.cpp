@@ -164,9 +164,7 @@ void pressShortcut(QWidget& window, Qt::KeyboardModifiers modifiers, Qt::Key key
 TEST_F(PrescriptionFileWindowTest, TheShortcutsAskForCsvFilesWithTheFileDialog) {
     form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
 
     // Nothing saved yet: Ctrl+S asks for a name, and the .csv ending is added.
     QStringList filters;
