@@ -152,10 +152,7 @@ TEST_F(MainWindowTest, TypedInputRunsTheTraceAndARefusedCountChangesNothing) {
 // A reversal that fails on a lower row, and a layout command that fails after its
 // reversal, leave the table, the boxes, the record and the layout window as they were.
 TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     table().SetCells(2, 1, "8mm");
     setText(form().Edit2, "earlier");
 
@@ -216,10 +213,7 @@ TEST_F(MainWindowTest, MessageBoxesSayWhereTheFailureCameFrom) {
                                       ": 輸入面數 (Edit5) / number of surfaces");
     }
 
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     table().SetCells(2, 2, "3mm");
     form().Button2->click();
     EXPECT_EQ(shown().back(),

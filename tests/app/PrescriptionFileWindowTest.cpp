@@ -240,10 +240,7 @@ TEST_F(PrescriptionFileWindowTest, ARefusedFileChangesNothing) {
 }
 
 TEST_F(PrescriptionFileWindowTest, ASavedLensLoadsBackBitIdentically) {
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     form().Button2->click(); // the table now holds texts the reversal wrote
     const std::vector<SurfaceRow> reversed = RowsOf(table(), 3);
     ASSERT_EQ(reversed[1].index, "1.5163300037384");
