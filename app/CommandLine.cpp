@@ -59,23 +59,10 @@ bool isCommandLineOption(std::string_view argument) {
            argument == "--version";
 }
 
-// True when any argument before a "--" asks for a command-line form.
-bool asksForCommandLine(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") {
-            return false;
-        }
-        if (isCommandLineOption(argument)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool asksFor(int argc, const char* const* argv, std::string_view a, std::string_view b) {
+// True when any argument before a "--" is one that `wanted` accepts.
+template <class Wanted> bool anyOptionIs(int argc, const char* const* argv, Wanted wanted) {
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (argv[i] == a || argv[i] == b) {
+        if (wanted(std::string_view(argv[i]))) {
             return true;
         }
     }
@@ -172,15 +159,14 @@ void ReportUsageError(std::ostream& err, const std::string& message) {
 }
 
 TraceRun TraceLens(const std::vector<SurfaceTexts>& lens) {
+    TMemoryCellGrid table(TableColumns, TableRows);
+    WriteHeaderRow(table);
+    const std::string countText = ApplyPrescription(lens, table);
     TraceRun run;
-    WriteHeaderRow(run.lensTable);
-    run.countText = ApplyPrescription(lens, run.lensTable);
-    run.lens = SurfacesOfTable(run.lensTable, run.countText);
-    run.firstOrder = ComputeFirstOrder(run.lensTable, run.countText);
-    TMemoryCellGrid table = run.lensTable;
-    run.forward = RunForwardTrace(table, run.countText);
-    run.reverse = RunReverseTrace(table, run.countText);
-    run.reversed = SurfacesOfTable(table, run.countText);
+    run.firstOrder = ComputeFirstOrder(table, countText);
+    run.forward = RunForwardTrace(table, countText);
+    run.reverse = RunReverseTrace(table, countText);
+    run.reversed = SurfacesOfTable(table, countText);
     return run;
 }
 
@@ -219,14 +205,14 @@ JsonValue::Object TraceJson(const TraceRun& run, bool reversed) {
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in,
                                   std::ostream& out, std::ostream& err) {
-    if (!asksForCommandLine(argc, argv)) {
+    if (!anyOptionIs(argc, argv, isCommandLineOption)) {
         return std::nullopt;
     }
-    if (asksFor(argc, argv, "--help", "-h")) {
+    if (anyOptionIs(argc, argv, [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         out << UsageText;
         return ExitSuccess;
     }
-    if (asksFor(argc, argv, "--version", "--version")) {
+    if (anyOptionIs(argc, argv, [](std::string_view a) { return a == "--version"; })) {
         out << "paraxial " PARAXIAL_VERSION "\n";
         return ExitSuccess;
     }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Json.h"
-#include "platform/MemoryCellGrid.h"
 #include "prescription/PrescriptionFile.h"
-#include "prescription/PrescriptionTable.h"
 #include "trace/FirstOrder.h"
 #include "trace/TraceCommands.h"
 
@@ -38,14 +36,10 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv);
 // Prints "paraxial: MESSAGE" and where to find help to `err`.
 void ReportUsageError(std::ostream& err, const std::string& message);
 
-// What one --trace run found: the lens as the file gave it (as rows, and as the table
-// the file filled, with its count text), its first-order data in extended precision,
-// the results of the forward and the reverse trace, and the table as the reverse trace
-// left it.
+// What one --trace run found: the first-order data in extended precision of the lens as
+// the file gave it, the results of the forward and the reverse trace, and the table as
+// the reverse trace left it.
 struct TraceRun {
-    TMemoryCellGrid lensTable{TableColumns, TableRows};
-    std::string countText;
-    std::vector<SurfaceTexts> lens;
     FirstOrderResult firstOrder;
     ResultTexts forward;
     ResultTexts reverse;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* WindowCommand = "第一階資料 / first-order data";
+
 ShownTexts shownTextsOf(const TForm1& main) {
     return {TextOf(*main.Edit1), TextOf(*main.Edit3), TextOf(*main.Edit2), TextOf(*main.Edit4)};
 }
@@ -28,9 +30,9 @@ TFirstOrderWindow::TFirstOrderWindow(TForm1& main)
     : QObject(&main), main_(main), openAction_(new QAction("第一階資料 (First-order data)", this)) {
     openAction_->setShortcut(QKeySequence("Ctrl+I"));
     connect(openAction_, &QAction::triggered, this,
-            [this] { RunGuarded([this] { Open(); }, "第一階資料 / first-order data"); });
+            [this] { RunGuarded([this] { Open(); }, WindowCommand); });
     connect(&main_, &TForm1::CommandRun, this, [this](MainCommand command) {
-        RunGuarded([this, command] { afterCommand(command); }, "第一階資料 / first-order data");
+        RunGuarded([this, command] { afterCommand(command); }, WindowCommand);
     });
 }
 

@@ -90,9 +90,3 @@ void JsonValue::writeTo(std::string& out) const {
         out += '}';
     }
 }
-
-std::string JsonString(const std::string& text) {
-    std::string out;
-    writeString(out, text);
-    return out;
-}

@@ -31,6 +31,3 @@ class JsonValue {
 
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value_;
 };
-
-// `text` as a JSON string literal, quotes included.
-std::string JsonString(const std::string& text);

@@ -1,5 +1,6 @@
 #include "PrescriptionFileActions.h"
 
+#include "ResultBoxes.h"
 #include "Unit1.h"
 #include "entry/PrescriptionFileTable.h"
 #include "platform/ControlText.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const QString FileFilter = QStringLiteral("CSV (*.csv)");
+// Opening at start and by a drop report a refusal under the menu's command.
+constexpr const char* OpenCommand = "開啟… / Open…";
 
 std::filesystem::path fileSystemPath(const QString& path) {
     return {QFile::encodeName(path).toStdString()};
@@ -93,7 +96,7 @@ void TPrescriptionFiles::OpenFile(const QString& path) {
         LoadPrescriptionFile(fileSystemPath(path), shownName(path));
     const std::string countText = ApplyPrescription(surfaces, *form_.sg1);
     form_.Edit5->setText(QString::fromStdString(countText));
-    for (QLineEdit* result : {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4}) {
+    for (QLineEdit* result : ResultBoxesOf(form_)) {
         result->setText(QString());
     }
     remember(path);
@@ -107,7 +110,7 @@ void TPrescriptionFiles::SaveFile(const QString& path) {
 
 void TPrescriptionFiles::OpenWhenShown(const QString& path) {
     QTimer::singleShot(
-        0, this, [this, path] { RunGuarded([this, &path] { OpenFile(path); }, "開啟… / Open…"); });
+        0, this, [this, path] { RunGuarded([this, &path] { OpenFile(path); }, OpenCommand); });
 }
 
 bool TPrescriptionFiles::eventFilter(QObject* watched, QEvent* event) {
@@ -126,7 +129,7 @@ bool TPrescriptionFiles::eventFilter(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         if (const auto path = droppedPrescription(drop->mimeData())) {
             drop->acceptProposedAction();
-            RunGuarded([this, &path] { OpenFile(*path); }, "開啟… / Open…");
+            RunGuarded([this, &path] { OpenFile(*path); }, OpenCommand);
             return true;
         }
     }

@@ -25,9 +25,13 @@ class StartOnFocusOut : public QObject {
 
 } // namespace
 
+std::array<QLineEdit*, 4> ResultBoxesOf(TForm1& form) {
+    return {form.Edit1, form.Edit2, form.Edit3, form.Edit4};
+}
+
 void ShowResultStartsOnFocusOut(TForm1& form) {
     auto* filter = new StartOnFocusOut(&form);
-    for (QLineEdit* box : {form.Edit1, form.Edit2, form.Edit3, form.Edit4}) {
+    for (QLineEdit* box : ResultBoxesOf(form)) {
         box->installEventFilter(filter);
     }
 }

@@ -1,5 +1,6 @@
 #include "Tooltips.h"
 
+#include "ResultBoxes.h"
 #include "Unit1.h"
 #include "layout/Unit2.h"
 
@@ -103,7 +104,7 @@ void InstallToolTips(TForm1& form) {
             label->setToolTip(label->buddy()->toolTip());
         }
     }
-    for (QLineEdit* result : {form.Edit1, form.Edit2, form.Edit3, form.Edit4}) {
+    for (QLineEdit* result : ResultBoxesOf(form)) {
         followText(*result);
     }
 }

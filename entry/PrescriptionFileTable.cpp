@@ -6,8 +6,6 @@
 #include "prescription/PrescriptionTable.h"
 #include "prescription/Utf8Text.h"
 
-#include <functional>
-
 namespace {
 
 // Runs `step`; a refusal comes back with the file's name in front of its message.
@@ -37,16 +35,15 @@ std::vector<SurfaceTexts> LoadPrescriptionFile(const std::filesystem::path& path
 
 std::string ApplyPrescription(const std::vector<SurfaceTexts>& surfaces, TCellGrid& table) {
     const int count = static_cast<int>(surfaces.size());
+    NumberSurfaceRows(count, table);
+    const SurfaceTexts empty;
     for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
-        const bool inUse = row <= count;
-        const SurfaceTexts empty;
-        const SurfaceTexts& surface = inUse ? surfaces[row - FirstSurfaceRow] : empty;
-        const bool last = row == count;
-        table.SetCells(NumberColumn, row, inUse ? std::to_string(row) : "");
+        const SurfaceTexts& surface = row <= count ? surfaces[row - FirstSurfaceRow] : empty;
         table.SetCells(RadiusColumn, row, surface.radius);
-        table.SetCells(DistanceColumn, row, last ? "" : surface.distance);
-        table.SetCells(IndexColumn, row, last ? "" : surface.index);
+        table.SetCells(DistanceColumn, row, surface.distance);
+        table.SetCells(IndexColumn, row, surface.index);
     }
+    CloseLastSurface(count, table);
     return std::to_string(count);
 }
 

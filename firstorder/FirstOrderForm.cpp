@@ -18,12 +18,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <vector>
 
 namespace {
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+template <std::size_t N> QStringList titlesOf(const std::array<const char*, N>& titles) {
+    QStringList list;
+    for (const char* title : titles) {
+        list << QString::fromUtf8(title);
+    }
+    return list;
 }
 
 QTableWidget* makeTable(const QStringList& titles, QWidget* parent) {
@@ -98,14 +107,8 @@ TFirstOrderForm::TFirstOrderForm(QWidget* parent) : TForm(parent) {
     Messages->setWordWrap(true);
     Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Quantities = makeTable({"量 / quantity", "值 / value"}, this);
-    ShownResults = makeTable({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
-                              "一致位數 / agreeing digits"},
-                             this);
-    QStringList surfaceTitles;
-    for (const char* title : SurfaceColumnTitles) {
-        surfaceTitles << QString::fromUtf8(title);
-    }
-    Surfaces = makeTable(surfaceTitles, this);
+    ShownResults = makeTable(titlesOf(ShownColumnTitles), this);
+    Surfaces = makeTable(titlesOf(SurfaceColumnTitles), this);
     Drawing = new TLensView(this);
     Button1 = new QPushButton("匯出 PNG… (Export PNG)", this);
     Button2 = new QPushButton("匯出 SVG… (Export SVG)", this);
@@ -170,7 +173,6 @@ void TFirstOrderForm::ShowReport(const FirstOrderReport& report, std::optional<L
 void TFirstOrderForm::ExportPng(const std::string& path) const {
     const LensScene& scene = sceneToExport(*Drawing);
     QImage image(exportSize(*Drawing), QImage::Format_ARGB32);
-    image.fill(Qt::white);
     {
         QPainter painter(&image);
         PaintLensScene(painter, scene, QRectF(image.rect()));

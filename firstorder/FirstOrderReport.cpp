@@ -4,6 +4,8 @@
 #include "trace/DigitAgreement.h"
 #include "trace/FirstOrder.h"
 
+#include <string_view>
+
 namespace {
 
 std::string number(Extended value) {
@@ -86,9 +88,9 @@ std::array<std::string, SurfaceColumnTitles.size()> surfaceRow(const SurfaceRay&
             number(ray.angle)};
 }
 
-std::string joined(std::initializer_list<std::string> cells) {
+template <class Cells> std::string joined(const Cells& cells) {
     std::string line;
-    for (const std::string& cell : cells) {
+    for (const std::string_view cell : cells) {
         if (!line.empty()) {
             line += '\t';
         }
@@ -131,28 +133,25 @@ FirstOrderReport BuildFirstOrderReport(const FirstOrderResult& table,
 std::string FirstOrderReport::TabSeparated() const {
     std::string text;
     for (const std::string& error : errors) {
-        text += joined({"錯誤 / error", error});
+        text += joined(std::array<std::string_view, 2>{"錯誤 / error", error});
     }
     if (afocal) {
         text += *afocal + '\n';
     }
     for (const ReportLine& line : quantities) {
-        text += joined({line.label, line.value});
+        text += joined(std::array{line.label, line.value});
     }
-    text += joined({"主視窗 / main window", "原值 / shown", "延伸精度 / extended",
-                    "一致位數 / agreeing digits"});
+    text += joined(ShownColumnTitles);
     for (const ShownLine& line : boxResults) {
-        text += joined({line.box, line.shown, line.extended, line.digits});
+        text += joined(std::array{line.box, line.shown, line.extended, line.digits});
     }
     if (warning) {
         text += *warning + '\n';
     }
     if (!surfaces.empty()) {
-        text += joined({SurfaceColumnTitles[0], SurfaceColumnTitles[1], SurfaceColumnTitles[2],
-                        SurfaceColumnTitles[3], SurfaceColumnTitles[4], SurfaceColumnTitles[5],
-                        SurfaceColumnTitles[6]});
+        text += joined(SurfaceColumnTitles);
         for (const auto& row : surfaces) {
-            text += joined({row[0], row[1], row[2], row[3], row[4], row[5], row[6]});
+            text += joined(row);
         }
     }
     return text;

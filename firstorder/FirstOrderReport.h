@@ -24,6 +24,9 @@ struct ShownLine {
     bool unreliable = false;
 };
 
+constexpr std::array<const char*, 4> ShownColumnTitles{
+    "主視窗 / main window", "原值 / shown", "延伸精度 / extended", "一致位數 / agreeing digits"};
+
 constexpr std::array<const char*, 7> SurfaceColumnTitles{"面 / surface",   "r", "d", "nd",
                                                          "光焦度 / power", "y", "u"};
 

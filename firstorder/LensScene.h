@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,6 @@ struct LensScene {
     SceneBounds bounds;                // everything drawn; the axis runs across it
     double scaleBar = 0;               // a round length about a fifth of the width
 };
-
-#include <optional>
 
 // The scene of a lens traced without error (at least two surfaces); nothing when the
 // lens has values that double precision cannot draw (beyond its range, or radii that

@@ -4,7 +4,6 @@
 #include "platform/Extended.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 struct FirstOrderResult;

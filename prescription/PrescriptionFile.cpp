@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,6 +40,16 @@ std::string_view trimmed(std::string_view text) {
 
 bool isControl(unsigned char c) {
     return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+// The first control character of `text`, a tab aside: no cell text may hold one.
+std::optional<unsigned char> firstControl(std::string_view text) {
+    for (const char c : text) {
+        if (isControl(static_cast<unsigned char>(c))) {
+            return static_cast<unsigned char>(c);
+        }
+    }
+    return std::nullopt;
 }
 
 // The fields of one line. Quoted fields end on the line they start on: no cell text
@@ -105,11 +116,9 @@ bool isHeader(const std::vector<std::string>& fields) {
 }
 
 void checkLineCharacters(std::string_view line, int lineNumber) {
-    for (const char c : line) {
-        if (isControl(static_cast<unsigned char>(c))) {
-            refuse(lineNumber, "有控制字元 " + CodePointName(static_cast<unsigned char>(c)),
-                   "control character " + CodePointName(static_cast<unsigned char>(c)));
-        }
+    if (const auto c = firstControl(line)) {
+        refuse(lineNumber, "有控制字元 " + CodePointName(*c),
+               "control character " + CodePointName(*c));
     }
 }
 
@@ -220,20 +229,15 @@ std::string FormatPrescriptionFile(const std::vector<SurfaceTexts>& surfaces) {
 std::vector<SurfaceTexts> SurfacesOfTable(const TCellGrid& table, const std::string& countText) {
     const std::int32_t count = AtPlace(CountBoxPlace, [&] {
         const std::int32_t read = SurfaceCountFromText(countText);
-        if (read < 1 || read > MaxSurfaces) {
-            throw Exception("面數必須在 1 到 20 之間");
-        }
+        RequireSavableCount(read);
         return read;
     });
     std::vector<SurfaceTexts> surfaces;
     for (int row = FirstSurfaceRow; row <= count; ++row) {
         for (int col = RadiusColumn; col < TableColumns; ++col) {
-            const std::string text = table.GetCells(col, row);
-            for (const char c : text) {
-                if (isControl(static_cast<unsigned char>(c))) {
-                    throw Exception(DescribeCell(col, row) + ": 有控制字元, 不能存檔 / " +
-                                    "holds a control character and cannot be saved");
-                }
+            if (firstControl(table.GetCells(col, row))) {
+                throw Exception(DescribeCell(col, row) + ": 有控制字元, 不能存檔 / " +
+                                "holds a control character and cannot be saved");
             }
         }
         surfaces.push_back({table.GetCells(RadiusColumn, row), table.GetCells(DistanceColumn, row),

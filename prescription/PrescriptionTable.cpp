@@ -17,3 +17,19 @@ void EmptySurfaceRows(TCellGrid& table, int fromColumn) {
         }
     }
 }
+
+void NumberSurfaceRows(std::int32_t count, TCellGrid& table) {
+    for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
+        table.SetCells(NumberColumn, row, "");
+    }
+    for (int row = FirstSurfaceRow; row <= count && row <= MaxSurfaces; ++row) {
+        table.SetCells(NumberColumn, row, std::to_string(row));
+    }
+}
+
+void CloseLastSurface(std::int32_t count, TCellGrid& table) {
+    if (count >= FirstSurfaceRow && count <= MaxSurfaces) {
+        table.SetCells(DistanceColumn, count, "");
+        table.SetCells(IndexColumn, count, "");
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 class TCellGrid;
@@ -29,3 +30,12 @@ void WriteHeaderRow(TCellGrid& table);
 
 // Empties columns `fromColumn` to 3 of every surface row, column by column.
 void EmptySurfaceRows(TCellGrid& table, int fromColumn);
+
+// Numbers surface rows 1 to `count` in column 0 and empties the number of every other
+// surface row; a count outside 1 to 20 numbers what lies inside the table.
+void NumberSurfaceRows(std::int32_t count, TCellGrid& table);
+
+// The last surface has no gap behind it: empties the distance and index of row `count`.
+// A count outside the surface rows closes nothing, so a count of 0 leaves the header
+// row alone.
+void CloseLastSurface(std::int32_t count, TCellGrid& table);

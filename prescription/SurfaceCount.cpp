@@ -28,6 +28,12 @@ void RequireTraceableCount(std::int32_t count) {
     }
 }
 
+void RequireSavableCount(std::int32_t count) {
+    if (count < 1 || count > MaxSurfaces) {
+        throw Exception("面數必須在 1 到 20 之間");
+    }
+}
+
 void RequireCountWithinTable(std::int32_t count) {
     if (count > MaxSurfaces) {
         throw Exception("面數不可超過 20");

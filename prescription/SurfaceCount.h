@@ -16,5 +16,9 @@ std::int32_t SurfaceCountFromText(const std::string& countText);
 // "面數必須在 2 到 20 之間".
 void RequireTraceableCount(std::int32_t count);
 
+// A lens file holds 1 to 20 surfaces; anything else raises Exception
+// "面數必須在 1 到 20 之間".
+void RequireSavableCount(std::int32_t count);
+
 // The table has 20 surface rows; a larger count raises Exception "面數不可超過 20".
 void RequireCountWithinTable(std::int32_t count);
