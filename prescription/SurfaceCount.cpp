@@ -22,8 +22,12 @@ std::int32_t SurfaceCountFromText(const std::string& countText) {
     return static_cast<std::int32_t>(value);
 }
 
+bool IsTraceableCount(std::int32_t count) {
+    return count >= 2 && count <= MaxSurfaces;
+}
+
 void RequireTraceableCount(std::int32_t count) {
-    if (count < 2 || count > MaxSurfaces) {
+    if (!IsTraceableCount(count)) {
         throw Exception("面數必須在 2 到 20 之間");
     }
 }

@@ -12,8 +12,10 @@ inline constexpr std::string_view CountBoxPlace = "輸入面數 (Edit5) / number
 // simply "above 20" and a hugely negative one "below 1". Raises EConvertError.
 std::int32_t SurfaceCountFromText(const std::string& countText);
 
-// The traces trace 2 to 20 surfaces; anything else raises Exception
-// "面數必須在 2 到 20 之間".
+// The traces trace 2 to 20 surfaces.
+bool IsTraceableCount(std::int32_t count);
+
+// Raises Exception "面數必須在 2 到 20 之間" for a count the traces do not trace.
 void RequireTraceableCount(std::int32_t count);
 
 // A lens file holds 1 to 20 surfaces; anything else raises Exception

@@ -127,7 +127,7 @@ LensReading ReadLens(const TCellGrid& table, const std::string& countText) {
         return reading;
     }
     const std::int32_t count = SurfaceCountFromText(countText);
-    if (count < 2 || count > MaxSurfaces) {
+    if (!IsTraceableCount(count)) {
         reading.errors.push_back(
             "面數必須在 2 到 20 之間 / the number of surfaces must be 2 to 20, "
             "not " +
