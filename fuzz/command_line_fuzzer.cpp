@@ -8,7 +8,6 @@
 #include "app/CommandLine.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>

@@ -4,6 +4,7 @@
 // any finite value must follow the general format and re-read to the value rounded at
 // 15 significant digits.
 #include "DecimalGrammar.h"
+#include "Invariant.h"
 
 #include "platform/Exceptions.h"
 #include "platform/TextConvert.h"
@@ -20,19 +21,6 @@
 #include <string_view>
 
 namespace {
-
-// Stops the run with a message libFuzzer keeps beside the crashing input.
-[[noreturn]] void fail(const char* what, std::string_view detail) {
-    std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(detail.size()),
-                 detail.data());
-    std::abort();
-}
-
-void require(bool condition, const char* what, std::string_view detail) {
-    if (!condition) {
-        fail(what, detail);
-    }
-}
 
 // 10^k for k = 0 ... 27, each exact in extended precision (5^27 < 2^64).
 constexpr int exactPowerCount = 28;
@@ -54,10 +42,10 @@ constexpr long long surelyBeyondExtendedRange = 4933;
 
 void checkConvertedValue(const fuzz_grammar::DecimalShape& shape, Extended value,
                          std::string_view text) {
-    require(std::isfinite(value), "accepted a text as a non-finite value", text);
-    require(std::signbit(value) == shape.negative, "sign of the value", text);
+    RequireInvariant(std::isfinite(value), "accepted a text as a non-finite value", text);
+    RequireInvariant(std::signbit(value) == shape.negative, "sign of the value", text);
     if (shape.zero) {
-        require(value == 0, "zero digits gave a nonzero value", text);
+        RequireInvariant(value == 0, "zero digits gave a nonzero value", text);
         return;
     }
     if (shape.smallSignificand && shape.scale >= -(exactPowerCount - 1) &&
@@ -66,17 +54,17 @@ void checkConvertedValue(const fuzz_grammar::DecimalShape& shape, Extended value
         const auto significand = static_cast<Extended>(shape.significand);
         const Extended exact = shape.scale >= 0 ? significand * exactPowersOfTen[shape.scale]
                                                 : significand / exactPowersOfTen[-shape.scale];
-        require(std::fabs(value) == exact, "not the correctly rounded value", text);
+        RequireInvariant(std::fabs(value) == exact, "not the correctly rounded value", text);
         return;
     }
     const Extended magnitude = std::fabs(value);
     if (shape.magnitude > -4900 && shape.magnitude < surelyInExtendedRange) {
         const Extended lower = std::pow(10.0L, static_cast<Extended>(shape.magnitude));
-        require(magnitude >= lower * (1 - 1e-15L) && magnitude <= lower * (10 + 1e-14L),
-                "value outside its decimal decade", text);
+        RequireInvariant(magnitude >= lower * (1 - 1e-15L) && magnitude <= lower * (10 + 1e-14L),
+                         "value outside its decimal decade", text);
     } else if (shape.magnitude < -4951) {
-        require(magnitude <= std::numeric_limits<Extended>::min(),
-                "an underflowing text gave a normal value", text);
+        RequireInvariant(magnitude <= std::numeric_limits<Extended>::min(),
+                         "an underflowing text gave a normal value", text);
     }
 }
 
@@ -91,23 +79,23 @@ void checkStrToFloat(const std::string& text) {
         converted = StrToFloat(text);
     } catch (const EConvertError& error) {
         thrown = true;
-        require(error.Message() == "'" + text + "' is not a valid floating point value",
-                "conversion message", text);
+        RequireInvariant(error.Message() == "'" + text + "' is not a valid floating point value",
+                         "conversion message", text);
     }
-    require(accepted != thrown, "TryStrToFloat and StrToFloat disagree", text);
+    RequireInvariant(accepted != thrown, "TryStrToFloat and StrToFloat disagree", text);
 
     if (!shape) {
-        require(!accepted, "accepted a text outside the grammar", text);
+        RequireInvariant(!accepted, "accepted a text outside the grammar", text);
         return;
     }
     if (shape->zero || shape->magnitude <= surelyInExtendedRange) {
-        require(accepted, "refused a text of the grammar within the range", text);
+        RequireInvariant(accepted, "refused a text of the grammar within the range", text);
     }
     if (!shape->zero && shape->magnitude >= surelyBeyondExtendedRange) {
-        require(!accepted, "accepted a text beyond the extended range", text);
+        RequireInvariant(!accepted, "accepted a text beyond the extended range", text);
     }
     if (accepted) {
-        require(std::memcmp(&tried, &converted, 10) == 0, "two conversions differ", text);
+        RequireInvariant(std::memcmp(&tried, &converted, 10) == 0, "two conversions differ", text);
         checkConvertedValue(*shape, converted, text);
     }
 }
@@ -120,33 +108,35 @@ void checkVarNegate(const std::string& text) {
     try {
         negated = VarNegate(text);
     } catch (const EVariantTypeCastError& error) {
-        require(!shape, "variant refused a text of the grammar", text);
-        require(error.Message() == "Could not convert variant of type (String) into type (Double)",
-                "variant message", text);
+        RequireInvariant(!shape, "variant refused a text of the grammar", text);
+        RequireInvariant(error.Message() ==
+                             "Could not convert variant of type (String) into type (Double)",
+                         "variant message", text);
         return;
     } catch (const EOverflow&) {
-        require(shape && !shape->zero && shape->magnitude >= 308,
-                "variant overflow within the double range", text);
+        RequireInvariant(shape && !shape->zero && shape->magnitude >= 308,
+                         "variant overflow within the double range", text);
         return;
     }
-    require(shape.has_value(), "variant accepted a text outside the grammar", text);
-    require(shape->zero || shape->magnitude <= 308,
-            "variant accepted a text beyond the double range", text);
+    RequireInvariant(shape.has_value(), "variant accepted a text outside the grammar", text);
+    RequireInvariant(shape->zero || shape->magnitude <= 308,
+                     "variant accepted a text beyond the double range", text);
 
     Extended reread = 0;
-    require(TryStrToFloat(negated, reread), "negated text does not re-read", negated);
-    require(FloatToStr(reread) == negated, "negated text is not in general format", negated);
+    RequireInvariant(TryStrToFloat(negated, reread), "negated text does not re-read", negated);
+    RequireInvariant(FloatToStr(reread) == negated, "negated text is not in general format",
+                     negated);
     if (shape->zero || shape->magnitude < -324) {
-        require(negated == "0", "negated zero", negated);
+        RequireInvariant(negated == "0", "negated zero", negated);
         return;
     }
     if (reread != 0) {
-        require(std::signbit(reread) != shape->negative, "negation kept the sign", text);
+        RequireInvariant(std::signbit(reread) != shape->negative, "negation kept the sign", text);
     }
     if (shape->magnitude > -300 && shape->magnitude < 300) {
         const Extended original = std::fabs(StrToFloat(text));
-        require(std::fabs(std::fabs(reread) - original) <= original * 1e-14L,
-                "negated value differs beyond double and 15-digit rounding", text);
+        RequireInvariant(std::fabs(std::fabs(reread) - original) <= original * 1e-14L,
+                         "negated value differs beyond double and 15-digit rounding", text);
     }
 }
 
@@ -189,63 +179,64 @@ bool isAsciiDigit(char c) {
 // Checks `text` against the general format of `rounded`, digit for digit.
 void checkGeneralFormat(const std::string& text, const Rounded& rounded) {
     std::string_view rest = text;
-    require(rounded.negative == (!rest.empty() && rest.front() == '-'), "sign", text);
+    RequireInvariant(rounded.negative == (!rest.empty() && rest.front() == '-'), "sign", text);
     if (rounded.negative) {
         rest.remove_prefix(1);
     }
     const bool scientific = rounded.exponent >= 15 || rounded.exponent < -5;
     const std::size_t e = rest.find('E');
-    require(scientific == (e != std::string_view::npos), "notation", text);
+    RequireInvariant(scientific == (e != std::string_view::npos), "notation", text);
 
     std::string_view mantissa = rest.substr(0, e);
     const std::size_t point = mantissa.find('.');
     if (point != std::string_view::npos) {
-        require(point + 1 < mantissa.size() && mantissa.back() != '0', "trailing zero or point",
-                text);
+        RequireInvariant(point + 1 < mantissa.size() && mantissa.back() != '0',
+                         "trailing zero or point", text);
     }
     std::string digits;
     for (const char c : mantissa) {
-        require(isAsciiDigit(c) || c == '.', "mantissa character", text);
+        RequireInvariant(isAsciiDigit(c) || c == '.', "mantissa character", text);
         if (c != '.') {
             digits += c;
         }
     }
     if (scientific) {
-        require(point == std::string_view::npos ? digits.size() == 1 : point == 1,
-                "one digit before the point", text);
+        RequireInvariant(point == std::string_view::npos ? digits.size() == 1 : point == 1,
+                         "one digit before the point", text);
         const std::string_view exponent = rest.substr(e + 1);
         const std::string expected = std::to_string(rounded.exponent);
-        require(exponent == expected, "exponent text", text);
+        RequireInvariant(exponent == expected, "exponent text", text);
     } else {
         const std::size_t integerDigits = point == std::string_view::npos ? digits.size() : point;
         const long expectedIntegerDigits = rounded.exponent < 0 ? 1 : rounded.exponent + 1;
-        require(static_cast<long>(integerDigits) == expectedIntegerDigits, "integer part", text);
+        RequireInvariant(static_cast<long>(integerDigits) == expectedIntegerDigits, "integer part",
+                         text);
         digits.erase(0, digits.find_first_not_of('0'));
         while (!digits.empty() && digits.back() == '0') {
             digits.pop_back();
         }
     }
-    require(digits == rounded.digits, "significant digits", text);
+    RequireInvariant(digits == rounded.digits, "significant digits", text);
 }
 
 void checkFloatToStr(Extended value) {
     const std::string text = FloatToStr(value);
     if (value == 0) {
-        require(text == "0", "zero", text);
+        RequireInvariant(text == "0", "zero", text);
         return;
     }
     const Rounded rounded = roundAtFifteenDigits(value);
     checkGeneralFormat(text, rounded);
     Extended reread = 0;
-    require(TryStrToFloat(text, reread), "FloatToStr text does not re-read", text);
-    require(reread == rounded.value, "re-read differs from the 15-digit value", text);
+    RequireInvariant(TryStrToFloat(text, reread), "FloatToStr text does not re-read", text);
+    RequireInvariant(reread == rounded.value, "re-read differs from the 15-digit value", text);
 
     // A 15-digit text survives a trip through double precision unchanged.
     const Extended magnitude = std::fabs(reread);
     if (magnitude >= 1e-307L && magnitude <= 1e308L) {
         const std::string negated = VarNegate(text);
         const std::string expected = text.front() == '-' ? text.substr(1) : "-" + text;
-        require(negated == expected, "VarNegate of a 15-digit text", text);
+        RequireInvariant(negated == expected, "VarNegate of a 15-digit text", text);
     }
 }
 

@@ -3,6 +3,8 @@
 // the rows, separated by newlines. Nothing may throw, the table may not change, and a
 // lens that can be drawn must give finite geometry with a semi-diameter inside every
 // radius.
+#include "Invariant.h"
+
 #include "firstorder/FirstOrderReport.h"
 #include "firstorder/LensScene.h"
 #include "platform/MemoryCellGrid.h"
@@ -11,23 +13,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        fail(what);
-    }
-}
 
 std::vector<std::string> linesOf(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines(1);
@@ -46,24 +35,24 @@ bool finitePoint(const ScenePoint& p) {
 }
 
 void checkScene(const FirstOrderData& data, const LensScene& scene) {
-    require(std::isfinite(scene.semiDiameter) && scene.semiDiameter > 0, "semi-diameter");
+    RequireInvariant(std::isfinite(scene.semiDiameter) && scene.semiDiameter > 0, "semi-diameter");
     for (const SurfaceRay& ray : data.rays) {
-        require(scene.semiDiameter < std::fabs(static_cast<double>(ray.lens.radius)),
-                "semi-diameter inside every radius");
+        RequireInvariant(scene.semiDiameter < std::fabs(static_cast<double>(ray.lens.radius)),
+                         "semi-diameter inside every radius");
     }
     for (const auto* lines : {&scene.surfaces, &scene.glass}) {
         for (const ScenePolyline& line : *lines) {
             for (const ScenePoint& p : line) {
-                require(finitePoint(p), "finite outline");
+                RequireInvariant(finitePoint(p), "finite outline");
             }
         }
     }
     for (const ScenePoint& p : scene.ray) {
-        require(finitePoint(p), "finite ray");
+        RequireInvariant(finitePoint(p), "finite ray");
     }
-    require(scene.bounds.Width() > 0 && scene.bounds.Height() > 0, "bounds");
+    RequireInvariant(scene.bounds.Width() > 0 && scene.bounds.Height() > 0, "bounds");
     const SceneTransform fit = FitScene(scene.bounds, 800, 360, 36);
-    require(std::isfinite(fit.scale) && fit.scale > 0, "fit");
+    RequireInvariant(std::isfinite(fit.scale) && fit.scale > 0, "fit");
 }
 
 } // namespace
@@ -82,20 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TMemoryCellGrid before = table;
     const FirstOrderResult result = ComputeFirstOrder(table, lines[0]);
-    require(table == before, "the table stays as it was");
-    require(result.data.has_value() == result.reading.errors.empty(), "data or errors");
+    RequireInvariant(table == before, "the table stays as it was");
+    RequireInvariant(result.data.has_value() == result.reading.errors.empty(), "data or errors");
 
     ShownComparison comparison;
     const ShownTexts texts{"75.6910171508789", lines[0], "", "1E300"};
     comparison.AfterCommand(MainCommand::ForwardTrace, result, texts);
     comparison.AfterCommand(MainCommand::ReverseTrace, result, texts);
     const FirstOrderReport report = BuildFirstOrderReport(result, comparison, texts);
-    require(report.errors == result.Errors(), "every error shown");
+    RequireInvariant(report.errors == result.Errors(), "every error shown");
     (void)report.TabSeparated();
 
     if (result.data && !result.data->error) {
         const FirstOrderData& lens = *result.data;
-        require(lens.afocal != lens.focal.has_value(), "focal data exactly when not afocal");
+        RequireInvariant(lens.afocal != lens.focal.has_value(),
+                         "focal data exactly when not afocal");
         if (const auto scene = BuildLensScene(lens)) {
             checkScene(lens, *scene);
         }

@@ -1,5 +1,7 @@
 #include "forms_checks.h"
 
+#include "Invariant.h"
+
 #include "layout/LayoutData.h"
 #include "platform/CellGrid.h"
 #include "platform/CheckedArithmetic.h"
@@ -15,7 +17,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -77,12 +78,11 @@ std::vector<std::string>& ActionLog() {
 }
 
 void Fail(const std::string& what) {
-    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
     std::fprintf(stderr, "actions of this input:\n");
     for (const std::string& line : ActionLog()) {
         std::fprintf(stderr, "  %s\n", line.c_str());
     }
-    std::abort();
+    FailInvariant(what.c_str());
 }
 
 void Require(bool condition, const std::string& what) {

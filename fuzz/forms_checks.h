@@ -25,7 +25,7 @@ namespace forms_fuzz {
 // broken invariant.
 std::vector<std::string>& ActionLog();
 
-// Prints `what` and the action log, then aborts, so that libFuzzer keeps the input.
+// Prints the action log and `what`, then aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Fail(const std::string& what);
 void Require(bool condition, const std::string& what);
 

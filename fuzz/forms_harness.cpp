@@ -79,10 +79,8 @@ void FormsWindows::Reset() {
     }
     for (int col = 0; col < TableColumns; ++col) {
         form.sg1->SetCells(col, HeaderRow, header_[col]);
-        for (int row = FirstSurfaceRow; row < TableRows; ++row) {
-            form.sg1->SetCells(col, row, "");
-        }
     }
+    EmptySurfaceRows(*form.sg1, NumberColumn);
     LayoutData = {};
     Form2->hide();
     // Only a shown layout window can be drawn on.

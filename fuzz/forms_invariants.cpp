@@ -169,18 +169,32 @@ class CheckedCommand {
             before, [] { Form1->Button1->click(); }, outcome);
         requireOutcome(outcome, model);
         RequireSameTable(after.table, before.table, "the forward trace wrote the table");
-        requireRecordKept(before, after, "the forward trace");
-        requireVisibilityKept(before, after, "the forward trace");
+        requireTraceResults(before, after, outcome, {Edit1, Edit3}, expected, "the forward trace");
+    }
+
+    // The two boxes a trace writes: its focal distance, then its principal plane.
+    struct ResultBoxes {
+        int focalDistance;
+        int principalPlane;
+    };
+
+    // A trace keeps the record and the windows; a failed one keeps every box, one that
+    // succeeded writes only its two result boxes, with the results of its run on a copy.
+    static void requireTraceResults(const WindowState& before, const WindowState& after,
+                                    const Outcome& outcome, ResultBoxes written,
+                                    const ResultTexts& expected, const char* command) {
+        requireRecordKept(before, after, command);
+        requireVisibilityKept(before, after, command);
         if (!outcome.succeeded) {
             requireBoxesKept(before, after);
             return;
         }
-        requireBoxesKept(before, after, {Edit1, Edit3});
-        RequireResultText(after.boxes[Edit1], "Edit1");
-        RequireResultText(after.boxes[Edit3], "Edit3");
-        Require(after.boxes[Edit1] == expected.focalDistance &&
-                    after.boxes[Edit3] == expected.principalPlane,
-                "the forward trace shows other results than the trace of the table");
+        requireBoxesKept(before, after, {written.focalDistance, written.principalPlane});
+        RequireResultText(after.boxes[written.focalDistance], BoxNames[written.focalDistance]);
+        RequireResultText(after.boxes[written.principalPlane], BoxNames[written.principalPlane]);
+        Require(after.boxes[written.focalDistance] == expected.focalDistance &&
+                    after.boxes[written.principalPlane] == expected.principalPlane,
+                std::string(command) + " shows other results than its run on a copy");
     }
 
     // The reversal the reverse trace (after its count check) and the layout command run
@@ -229,18 +243,7 @@ class CheckedCommand {
             before, [] { Form1->Button2->click(); }, outcome);
         requireOutcome(outcome, model);
         requireReversalKeptOrDone(after, before, reversal, reversed, outcome, "the reverse trace");
-        requireRecordKept(before, after, "the reverse trace");
-        requireVisibilityKept(before, after, "the reverse trace");
-        if (!outcome.succeeded) {
-            requireBoxesKept(before, after);
-            return;
-        }
-        requireBoxesKept(before, after, {Edit2, Edit4});
-        RequireResultText(after.boxes[Edit2], "Edit2");
-        RequireResultText(after.boxes[Edit4], "Edit4");
-        Require(after.boxes[Edit2] == expected.focalDistance &&
-                    after.boxes[Edit4] == expected.principalPlane,
-                "the reverse trace shows other results than the trace of the reversed table");
+        requireTraceResults(before, after, outcome, {Edit2, Edit4}, expected, "the reverse trace");
     }
 
     void clear(const WindowState& before) const {

@@ -10,8 +10,6 @@
 #include "prescription/Utf8Text.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 

@@ -42,8 +42,7 @@ echo "== Start-up to the first painted frame: the program against minimal Qt Wid
 # them, and peak resident kilobytes (as /usr/bin/time -v reports them) of one run.
 measure() {
     local seconds
-    seconds="$(PARAXIAL_BENCH_LAUNCH_NS="$(date +%s%N)" /usr/bin/time -v "$1" \
-        2> "$runtime_dir/time.txt" | awk '$1 == "first-paint-seconds" { print $2 }')"
+    seconds="$(first_paint /usr/bin/time -v "$1" 2> "$runtime_dir/time.txt")"
     awk -v s="$seconds" '/Maximum resident set size/ { print s, $2 }' FS=': ' "$runtime_dir/time.txt"
 }
 

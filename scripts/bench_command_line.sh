@@ -6,10 +6,10 @@
 set -euo pipefail
 build_dir="$1"
 runs="$2"
-work="$(mktemp -d /tmp/paraxial-bench-cli-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/bench_lib.sh"
-runtime_dir="$work"
+use_offscreen_runtime bench-cli
+work="$runtime_dir"
 
 {
     echo "surface,r,d,nd"
@@ -27,10 +27,6 @@ seconds() { # seconds COMMAND...: wall seconds of one run, from the clock's nano
     end="$(date +%s%N)"
     awk -v ns="$((end - start))" 'BEGIN { printf "%.4f\n", ns / 1e9 }'
 }
-first_paint() { # first_paint PROGRAM: seconds from just before its start to its first frame
-    PARAXIAL_BENCH_LAUNCH_NS="$(date +%s%N)" QT_QPA_PLATFORM=offscreen "$1" |
-        awk '$1 == "first-paint-seconds" { print $2 }'
-}
 trace=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
     "$build_dir/app/paraxial" --trace "$work/lens20.csv")
 
@@ -38,7 +34,7 @@ trace=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
     count_instructions "$work/trace.instructions" "$build_dir/app/paraxial" --trace "$work/lens20.csv"
 )
-QT_QPA_PLATFORM=offscreen count_instructions "$work/window.instructions" "$build_dir/bench/bench_startup"
+count_instructions "$work/window.instructions" "$build_dir/bench/bench_startup"
 : > "$work/trace.txt"
 : > "$work/window.txt"
 for _ in $(seq "$runs"); do # alternate, so both see the same machine load

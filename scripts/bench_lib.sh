@@ -5,6 +5,13 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# The seconds from just before COMMAND starts to the first frame the benchmark program in
+# it paints, as the program reports them.
+# Usage: first_paint COMMAND...
+first_paint() {
+    PARAXIAL_BENCH_LAUNCH_NS="$(date +%s%N)" "$@" | awk '$1 == "first-paint-seconds" { print $2 }'
+}
+
 # Whether instructions can be counted: valgrind's callgrind tool is installed.
 can_count_instructions() {
     command -v valgrind > /dev/null
