@@ -57,9 +57,7 @@ TEST_F(MainWindowTest, ClearEmptiesBoxesAndTableButKeepsHeaderAndItems) {
 }
 
 TEST_F(MainWindowTest, ButtonsRunTheirCommandsOnTheTable) {
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
     EXPECT_EQ(table().GetCells(3, 1), "1.516330");
     EXPECT_EQ(table().GetCells(1, 2), "-120");
 
@@ -154,10 +152,7 @@ TEST_F(MainWindowTest, TypedInputRunsTheTraceAndARefusedCountChangesNothing) {
 // A reversal that fails on a lower row, and a layout command that fails after its
 // reversal, leave the table, the boxes, the record and the layout window as they were.
 TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     table().SetCells(2, 1, "8mm");
     setText(form().Edit2, "earlier");
 
@@ -183,9 +178,7 @@ TEST_F(MainWindowTest, FailedReversalAndLayoutLeaveEverythingAsItWas) {
 // A typo in surface 1's medium fails after the reversal has worked: each press reports
 // it and leaves the typo in row 1, where the user typed it, and the results as they were.
 TEST_F(MainWindowTest, CommandsFailingAfterTheirReversalLeaveTheTableAsEntered) {
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
     table().SetCells(3, 1, "1.5l6330");
     setText(form().Edit2, "earlier");
     const TLayoutData before = LayoutData;
@@ -220,10 +213,7 @@ TEST_F(MainWindowTest, MessageBoxesSayWhereTheFailureCameFrom) {
                                       ": 輸入面數 (Edit5) / number of surfaces");
     }
 
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     table().SetCells(2, 2, "3mm");
     form().Button2->click();
     EXPECT_EQ(shown().back(),

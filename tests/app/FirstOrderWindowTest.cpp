@@ -4,6 +4,7 @@
 #include "firstorder/FirstOrderForm.h"
 #include "firstorder/LensView.h"
 #include "prescription/PrescriptionTable.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +20,6 @@ namespace {
 
 class FirstOrderWindowTest : public MainWindowTest {
   protected:
-    static void enterSinglet() {
-        setText(form().Edit5, "2");
-        enterSurface("第一面", "60", "6", "O_S-BSL7");
-        enterSurface("第二面", "-120", "", "");
-    }
-
     // Opens the window with Ctrl+I typed into the main window.
     static TFirstOrderForm& openByShortcut() {
         form().Show();
@@ -172,11 +167,12 @@ TEST_F(FirstOrderWindowTest, ExportsPngAndSvgAndCopiesTheData) {
     EXPECT_TRUE(content.contains("<svg"));
     EXPECT_TRUE(content.contains("第一階資料"));
 
-    try {
-        window.ExportPng(dir.filePath("missing/lens.png").toStdString());
-        ADD_FAILURE() << "no exception for a folder that does not exist";
-    } catch (const Exception& exception) {
-        EXPECT_NE(exception.Message().find("cannot write the file"), std::string::npos);
+    {
+        SCOPED_TRACE("a folder that does not exist");
+        if (const auto exception = caughtException<Exception>(
+                [&] { window.ExportPng(dir.filePath("missing/lens.png").toStdString()); })) {
+            EXPECT_NE(exception->Message().find("cannot write the file"), std::string::npos);
+        }
     }
 
     window.Button3->click();

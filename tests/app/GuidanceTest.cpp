@@ -14,13 +14,6 @@ QColor baseOf(const QWidget* box) {
     return box->palette().color(QPalette::Base);
 }
 
-// The biconvex singlet of the walkthrough, entered through the boxes.
-void enterSinglet(TForm1& form) {
-    form.Edit5->setText("2");
-    EnterSurfaceThroughWindow(form, "第一面", "60", "6", "O_S-BSL7");
-    EnterSurfaceThroughWindow(form, "第二面", "-120", "", "");
-}
-
 void typeInto(QWidget* box, const char* keys) {
     QTest::keyClicks(box, QString::fromUtf8(keys));
 }
@@ -80,7 +73,7 @@ TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesItAndNowhereElse) {
 TEST_F(MainWindowTest, AResultBoxShowsItsStartAgainWhenItLosesTheFocus) {
     form().Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    enterSinglet(form());
+    enterSinglet();
     form().Button2->click();
     for (QLineEdit* box : {form().Edit2, form().Edit4}) {
         box->setFocus();
@@ -92,7 +85,7 @@ TEST_F(MainWindowTest, AResultBoxShowsItsStartAgainWhenItLosesTheFocus) {
 }
 
 TEST_F(MainWindowTest, AResultBoxToolTipEndsWithItsWholeText) {
-    enterSinglet(form());
+    enterSinglet();
     const QString before = form().Edit1->toolTip();
     form().Button1->click();
     EXPECT_TRUE(form().Edit1->toolTip().startsWith(before));

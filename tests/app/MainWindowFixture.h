@@ -46,6 +46,21 @@ class MainWindowTest : public ::testing::Test {
         EnterSurfaceThroughWindow(form(), label, radius, distance, medium);
     }
 
+    // The biconvex singlet 60 / -120 (6 of O_S-BSL7), with its count, through the boxes.
+    static void enterSinglet() {
+        setText(form().Edit5, "2");
+        enterSurface("第一面", "60", "6", "O_S-BSL7");
+        enterSurface("第二面", "-120", "", "");
+    }
+
+    // The cemented doublet 50 / -40 / -150 (8 of O_S-BSL7, 3 of O_BAH10), with its count.
+    static void enterDoublet() {
+        setText(form().Edit5, "3");
+        enterSurface("第一面", "50", "8", "O_S-BSL7");
+        enterSurface("第二面", "-40", "3", "O_BAH10");
+        enterSurface("第三面", "-150", "", "");
+    }
+
     // Runs the program's message loop (showing the main window) with `start` queued as
     // its first event. False when the loop had to be stopped after `timeoutMs`.
     [[nodiscard]] bool runMessageLoop(const std::function<void()>& start, int timeoutMs = 5000) {

@@ -3,6 +3,7 @@
 #include "app/PrescriptionFileActions.h"
 #include "layout/LayoutData.h"
 #include "platform/StringGrid.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/PrescriptionTable.h"
 
 #include <QAction>
@@ -19,21 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 namespace {
-
-std::string readFile(const QString& path) {
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const QString& path, const std::string& bytes) {
-    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
-}
 
 // Every text of the window that opening or saving may change, and the layout record.
 struct WindowState {
@@ -48,6 +37,9 @@ class PrescriptionFileWindowTest : public MainWindowTest {
   protected:
     static TPrescriptionFiles& files() { return TPrescriptionFiles::Of(form()); }
     [[nodiscard]] QString pathOf(const char* name) const { return folder_.filePath(name); }
+    [[nodiscard]] std::filesystem::path fileOf(const char* name) const {
+        return QFile::encodeName(pathOf(name)).toStdString();
+    }
 
     // The table, the boxes and the record all hold texts and values of an earlier lens.
     static void fillWindow() {
@@ -164,20 +156,18 @@ void pressShortcut(QWidget& window, Qt::KeyboardModifiers modifiers, Qt::Key key
 TEST_F(PrescriptionFileWindowTest, TheShortcutsAskForCsvFilesWithTheFileDialog) {
     form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    setText(form().Edit5, "2");
-    enterSurface("第一面", "60", "6", "O_S-BSL7");
-    enterSurface("第二面", "-120", "", "");
+    enterSinglet();
 
     // Nothing saved yet: Ctrl+S asks for a name, and the .csv ending is added.
     QStringList filters;
     answerFileDialog(pathOf("named"), &filters);
     pressShortcut(form(), Qt::ControlModifier, Qt::Key_S);
     EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
-    EXPECT_EQ(readFile(pathOf("named.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    EXPECT_EQ(readFile(fileOf("named.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
 
     answerFileDialog(pathOf("copy.csv"));
     pressShortcut(form(), Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S);
-    EXPECT_EQ(readFile(pathOf("copy.csv")), readFile(pathOf("named.csv")));
+    EXPECT_EQ(readFile(fileOf("copy.csv")), readFile(fileOf("named.csv")));
     EXPECT_EQ(files().CurrentFile(), pathOf("copy.csv"));
 
     form().Button3->click();
@@ -194,7 +184,7 @@ TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayo
     fillWindow();
     const auto radius = LayoutData.radius;
     // The last surface's distance and index are dropped, as "加入" empties them.
-    writeFile(pathOf("singlet.csv"), "surface,r,d,nd\n1,60,6,o_s-bsl7\n2,-120,9,1.7\n");
+    writeFile(fileOf("singlet.csv"), "surface,r,d,nd\n1,60,6,o_s-bsl7\n2,-120,9,1.7\n");
 
     files().OpenFile(pathOf("singlet.csv"));
 
@@ -225,14 +215,14 @@ TEST_F(PrescriptionFileWindowTest, OpeningFillsTheTableAsAddWouldAndKeepsTheLayo
 
 TEST_F(PrescriptionFileWindowTest, ARefusedFileChangesNothing) {
     fillWindow();
-    writeFile(pathOf("ok.csv"), "surface,r,d,nd\n1,60,6,1.5\n2,-120,,\n");
+    writeFile(fileOf("ok.csv"), "surface,r,d,nd\n1,60,6,1.5\n2,-120,,\n");
     files().OpenFile(pathOf("ok.csv"));
     fillWindow(); // the tooltip names ok.csv from here on
     const WindowState before = state();
 
-    writeFile(pathOf("order.csv"), "surface,r,d,nd\n1,60,6,1.5\n3,-120,,\n");
-    writeFile(pathOf("latin1.csv"), "surface,r,d,nd\n1,60,6,\xE9\n");
-    writeFile(pathOf("big.csv"), "surface,r,d,nd\n1,1,,\n" + std::string(1024 * 1024, '#'));
+    writeFile(fileOf("order.csv"), "surface,r,d,nd\n1,60,6,1.5\n3,-120,,\n");
+    writeFile(fileOf("latin1.csv"), "surface,r,d,nd\n1,60,6,\xE9\n");
+    writeFile(fileOf("big.csv"), "surface,r,d,nd\n1,1,,\n" + std::string(1024 * 1024, '#'));
     const std::vector<std::pair<const char*, std::string>> cases{
         {"order.csv", "order.csv: 第 3 行: 面號應為 2, 卻是 \"3\" / line 3: surface number 2 "
                       "expected, found \"3\""},
@@ -250,16 +240,13 @@ TEST_F(PrescriptionFileWindowTest, ARefusedFileChangesNothing) {
 }
 
 TEST_F(PrescriptionFileWindowTest, ASavedLensLoadsBackBitIdentically) {
-    setText(form().Edit5, "3");
-    enterSurface("第一面", "50", "8", "O_S-BSL7");
-    enterSurface("第二面", "-40", "3", "O_BAH10");
-    enterSurface("第三面", "-150", "", "");
+    enterDoublet();
     form().Button2->click(); // the table now holds texts the reversal wrote
     const std::vector<SurfaceRow> reversed = RowsOf(table(), 3);
     ASSERT_EQ(reversed[1].index, "1.5163300037384");
 
     files().SaveFile(pathOf("doublet.csv"));
-    EXPECT_EQ(readFile(pathOf("doublet.csv")),
+    EXPECT_EQ(readFile(fileOf("doublet.csv")),
               "surface,r,d,nd\n1,150,3,1.670029\n2,40,8,1.5163300037384\n3,-50,,\n");
     pressTraces();
     const std::vector<std::string> tracedBeforeSaving = results();
@@ -273,7 +260,7 @@ TEST_F(PrescriptionFileWindowTest, ASavedLensLoadsBackBitIdentically) {
 }
 
 TEST_F(PrescriptionFileWindowTest, SaveShortcutRewritesTheOpenedFile) {
-    writeFile(pathOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    writeFile(fileOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
     files().OpenFile(pathOf("lens.csv"));
     enterSurface("第二面", "-100", "", "");
     form().show();
@@ -281,12 +268,12 @@ TEST_F(PrescriptionFileWindowTest, SaveShortcutRewritesTheOpenedFile) {
     form().activateWindow();
     form().Edit6->setFocus();
     QTest::keyClick(form().Edit6, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(pathOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-100,,\n");
+    EXPECT_EQ(readFile(fileOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-100,,\n");
     EXPECT_TRUE(reported().empty());
 }
 
 TEST_F(PrescriptionFileWindowTest, SaveWithACountOutsideTheTableLeavesTheFileAlone) {
-    writeFile(pathOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    writeFile(fileOf("lens.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
     files().OpenFile(pathOf("lens.csv"));
     for (const char* count : {"0", "21"}) {
         setText(form().Edit5, count);
@@ -294,11 +281,11 @@ TEST_F(PrescriptionFileWindowTest, SaveWithACountOutsideTheTableLeavesTheFileAlo
         ASSERT_FALSE(reported().empty());
         EXPECT_EQ(reported().back(), "面數必須在 1 到 20 之間");
     }
-    EXPECT_EQ(readFile(pathOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    EXPECT_EQ(readFile(fileOf("lens.csv")), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
 }
 
 TEST_F(PrescriptionFileWindowTest, DroppingACsvFileOpensIt) {
-    writeFile(pathOf("drop.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
+    writeFile(fileOf("drop.csv"), "surface,r,d,nd\n1,60,6,1.516330\n2,-120,,\n");
     const auto dragOf = [](const QString& path) {
         auto data = std::make_unique<QMimeData>();
         data->setUrls({QUrl::fromLocalFile(path)});
@@ -322,7 +309,7 @@ TEST_F(PrescriptionFileWindowTest, DroppingACsvFileOpensIt) {
 }
 
 TEST_F(PrescriptionFileWindowTest, AFileGivenAtStartIsReportedOnceTheWindowIsUp) {
-    writeFile(pathOf("bad.csv"), "r,d,nd\n");
+    writeFile(fileOf("bad.csv"), "r,d,nd\n");
     files().OpenWhenShown(pathOf("bad.csv"));
     bool shownWhenReported = false;
     ASSERT_TRUE(runMessageLoop([&] {

@@ -4,30 +4,18 @@
 #include "prescription/FileBytes.h"
 #include "prescription/PrescriptionTable.h"
 #include "tests/support/ExpectThrow.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/SurfaceTextsPrinter.h"
 #include "trace/TraceCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A folder of its own for each test, removed afterwards.
 class FileTest : public ::testing::Test {

@@ -222,13 +222,12 @@ TEST(LayoutCommand, AFailureNamesTheCellAsEntered) {
          "輸入面數 (Edit5) / number of surfaces"},
     };
     for (const PlaceCase& fault : cases) {
+        SCOPED_TRACE(fault.place);
         TMemoryCellGrid table = fault.table;
         TLayoutData record;
-        try {
-            FillLayoutRecord(table, fault.count, record);
-            ADD_FAILURE() << fault.place << ": no exception";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Place(), fault.place);
+        if (const auto error =
+                caughtException<Exception>([&] { FillLayoutRecord(table, fault.count, record); })) {
+            EXPECT_EQ(error->Place(), fault.place);
         }
     }
 }

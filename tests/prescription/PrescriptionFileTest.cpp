@@ -116,12 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Files, PrescriptionFileRefusal, ::testing::ValuesIn(ref
                          });
 
 TEST(PrescriptionFile, QuotesALongOffendingTextShort) {
-    try {
-        parse("surface,r,d,nd\n" + std::string(100, '7') + ",1,2,3\n");
-        FAIL() << "no refusal";
-    } catch (const EPrescriptionFileError& error) {
-        EXPECT_NE(error.Message().find("\"" + std::string(40, '7') + "…\""), std::string::npos)
-            << error.Message();
+    if (const auto error = caughtException<EPrescriptionFileError>(
+            [] { parse("surface,r,d,nd\n" + std::string(100, '7') + ",1,2,3\n"); })) {
+        EXPECT_NE(error->Message().find("\"" + std::string(40, '7') + "…\""), std::string::npos)
+            << error->Message();
     }
 }
 
@@ -154,10 +152,9 @@ TEST(PrescriptionFile, SavesRowsOneToTheCount) {
     EXPECT_THROW(SurfacesOfTable(table, "abc"), EConvertError);
     // Both refusals of the count name the box it is typed into.
     for (const char* count : {"21", "abc"}) {
-        try {
-            SurfacesOfTable(table, count);
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Place(), "輸入面數 (Edit5) / number of surfaces") << count;
+        SCOPED_TRACE(count);
+        if (const auto error = caughtException<Exception>([&] { SurfacesOfTable(table, count); })) {
+            EXPECT_EQ(error->Place(), "輸入面數 (Edit5) / number of surfaces");
         }
     }
 

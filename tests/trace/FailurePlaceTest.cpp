@@ -1,4 +1,5 @@
 #include "platform/Exceptions.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/PrescriptionTable.h"
 #include "trace/Reversal.h"
 #include "trace/TraceCommands.h"
@@ -65,14 +66,13 @@ TEST(FailurePlace, NamesTheBoxOrTheCellTheUserSees) {
          "2", "Floating point division by zero", ""},
     };
     for (const PlaceCase& fault : cases) {
+        SCOPED_TRACE(fault.name);
         TMemoryCellGrid table = fault.table;
-        try {
-            fault.command(table, fault.count);
-            ADD_FAILURE() << fault.name << ": no exception";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message(), fault.message) << fault.name;
-            EXPECT_EQ(error.Place(), fault.place) << fault.name;
-            EXPECT_EQ(error.Command(), "") << fault.name;
+        if (const auto error =
+                caughtException<Exception>([&] { fault.command(table, fault.count); })) {
+            EXPECT_EQ(error->Message(), fault.message);
+            EXPECT_EQ(error->Place(), fault.place);
+            EXPECT_EQ(error->Command(), "");
         }
     }
 }
