@@ -8,7 +8,10 @@
 // S the median seconds from just before the start to the end of the process, F the
 // median of the "first-paint-seconds" the process printed (or "-"), measured from the
 // same instant, which PARAXIAL_BENCH_LAUNCH_NS passes to it, and K the largest peak
-// resident set of its runs. Exits 1 when a process could not be started or was killed.
+// resident set of its runs. Standard output is read as fast as a file takes it, through a
+// pipe of 1 MiB in pieces of 1 MiB, and only its first 64 KiB are kept (where a first
+// paint is said), so that a process printing many megabytes is not held up by its reader. Exits 1
+// when a process could not be started or was killed.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,6 +34,9 @@
 extern char** environ;
 
 namespace {
+
+constexpr std::size_t ReadPiece = 1 << 20;
+constexpr std::size_t KeptOutput = 1 << 16;
 
 struct Program {
     std::string name;
@@ -67,6 +73,7 @@ bool runOnce(Program& program) {
     if (pipe(output) != 0) {
         return false;
     }
+    fcntl(output[0], F_SETPIPE_SZ, static_cast<int>(ReadPiece)); // a smaller pipe is fine too
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -91,10 +98,12 @@ bool runOnce(Program& program) {
         return false;
     }
     std::string printed;
-    char buffer[4096];
-    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) != 0;) {
+    static std::vector<char> buffer(ReadPiece);
+    for (ssize_t got; (got = read(output[0], buffer.data(), buffer.size())) != 0;) {
         if (got > 0) {
-            printed.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t kept = std::min(static_cast<std::size_t>(got),
+                                              KeptOutput - std::min(KeptOutput, printed.size()));
+            printed.append(buffer.data(), kept);
         } else if (errno != EINTR) {
             break;
         }

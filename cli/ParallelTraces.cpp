@@ -3,9 +3,12 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,18 +17,75 @@
 namespace {
 
 constexpr std::size_t EntriesPerJob = 8;
-constexpr std::size_t EntriesPerTake = 4;
+constexpr std::size_t CacheLine = 64;
 
-// One entry in flight. Its owner changes with its state, and only under the lock: the
-// source fills a free slot, a worker traces a waiting one, the writer writes a done one.
-struct Slot {
-    enum class State { Free, Waiting, Done };
-    State state = State::Free;
+// A place to sleep until a condition another thread makes true, where nobody takes a lock
+// while nobody sleeps. The sleeper counts itself before it looks at the condition; the
+// waker makes the condition true before it looks for sleepers. Both are sequentially
+// consistent, so one of them always sees the other, and the waker takes the lock before it
+// wakes, so a sleeper that has looked is waiting by then.
+//
+// One sleeper is woken at a time: until it is up, more calls to WakeOne wake nobody, so that
+// a thread handing out work does not pay for a wake-up with every piece. The one woken looks
+// for work itself and wakes the next sleeper when it finds more than it takes.
+class Wakeup {
+  public:
+    template <class Condition> void WaitUntil(Condition ready) {
+        std::unique_lock lock(mutex_);
+        sleepers_.fetch_add(1);
+        while (!ready()) {
+            condition_.wait(lock);
+            waking_.store(false);
+        }
+        sleepers_.fetch_sub(1);
+    }
+
+    [[nodiscard]] bool HasSleepers() const { return sleepers_.load() > 0; }
+
+    void WakeOne() {
+        if (!HasSleepers() || waking_.load()) {
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        // Under the lock a counted sleeper is waiting, so the one notified clears the mark.
+        if (sleepers_.load() > 0 && !waking_.load()) {
+            waking_.store(true);
+            condition_.notify_one();
+        }
+    }
+
+    void WakeAll() {
+        if (HasSleepers()) {
+            const std::lock_guard lock(mutex_);
+            condition_.notify_all();
+        }
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable condition_;
+    std::atomic<int> sleepers_ = 0;
+    std::atomic<bool> waking_ = false; // a sleeper has been notified and is not up yet
+};
+
+// One entry in flight. Who owns it follows from the counters: the reader fills a slot
+// beyond the entries published, the worker that claimed an entry traces it, and the writer
+// writes it once it is done and frees it by counting it written.
+struct alignas(CacheLine) Slot {
     std::string file;
     std::optional<std::string> refusal;
     FileOutcome outcome;
     std::exception_ptr failure;
+    std::atomic<bool> done = false;
 };
+
+// Counters on lines of their own, so that the threads changing one do not slow those
+// reading another.
+struct alignas(CacheLine) Counter {
+    std::atomic<std::uint64_t> value = 0;
+};
+
+constexpr std::uint64_t NoEntry = std::numeric_limits<std::uint64_t>::max();
 
 class Pipeline {
   public:
@@ -37,32 +97,38 @@ class Pipeline {
 
     ~Pipeline() {
         stop();
-        if (reader_.joinable()) {
-            reader_.join();
-        }
-        for (std::thread& worker : workers_) { // no more are started once the reader ended
-            worker.join();
-        }
+        joinAll();
     }
 
     void Run() {
         reader_ = std::thread([this] { read(); });
         write();
-        std::unique_lock lock(mutex_);
+        stop();
+        joinAll();
         if (readFailure_) {
             std::rethrow_exception(readFailure_);
         }
     }
 
   private:
-    Slot& slot(std::size_t entry) { return slots_[entry % slots_.size()]; }
+    Slot& slot(std::uint64_t entry) { return slots_[entry % slots_.size()]; }
 
     void stop() {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        workReady_.notify_all();
-        spaceFree_.notify_all();
-        resultReady_.notify_all();
+        stopped_.store(true);
+        workPublished_.WakeAll();
+        spaceFreed_.WakeAll();
+        resultDone_.WakeAll();
+    }
+
+    void joinAll() {
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+        for (std::thread& worker : workers_) { // no more are started once the reader ended
+            if (worker.joinable()) {
+                worker.join();
+            }
+        }
     }
 
     // On the reader's thread.
@@ -70,72 +136,70 @@ class Pipeline {
         try {
             run_.source([this](ListEntry&& entry) { return submit(std::move(entry)); });
         } catch (...) {
-            const std::lock_guard lock(mutex_);
             readFailure_ = std::current_exception();
-            stopped_ = true;
+            stopped_.store(true);
         }
-        const std::lock_guard lock(mutex_);
-        inputEnded_ = true;
-        workReady_.notify_all();
-        resultReady_.notify_all();
+        inputEnded_.store(true);
+        workPublished_.WakeAll();
+        resultDone_.WakeAll();
     }
 
     bool submit(ListEntry&& entry) {
-        std::unique_lock lock(mutex_);
-        if (submitted_ - written_ == slots_.size()) {
-            // Waits for half the window, not for every slot, so the reader wakes seldom.
-            readerWaits_ = true;
-            spaceFree_.wait(
-                lock, [this] { return stopped_ || submitted_ - written_ <= slots_.size() / 2; });
-            readerWaits_ = false;
+        const std::uint64_t entryNumber = published_.value.load();
+        const auto inFlight = [&] { return entryNumber - written_.value.load(); };
+        if (inFlight() == slots_.size()) {
+            // Waits for half the slots, not for one, so that the reader wakes seldom.
+            spaceFreed_.WaitUntil(
+                [&] { return stopped_.load() || inFlight() <= slots_.size() / 2; });
         }
-        if (stopped_) {
+        if (stopped_.load()) {
             return false;
         }
-        Slot& next = slot(submitted_);
-        lock.unlock(); // a free slot is the reader's alone
+        Slot& next = slot(entryNumber);
         next.refusal = std::move(entry.refusal);
         next.file = std::move(entry.name);
-        lock.lock();
-        next.state = Slot::State::Waiting;
-        ++submitted_;
-        if (idle_ > 0) {
-            workReady_.notify_one();
+        published_.value.store(entryNumber + 1);
+        if (workPublished_.HasSleepers()) {
+            workPublished_.WakeOne();
         } else if (workers_.size() < jobs_) {
-            lock.unlock();
             workers_.emplace_back([this] { work(); });
         }
         return true;
     }
 
-    // On a worker's thread: traces waiting entries in their order until the input ends,
-    // taking a few at a time when many wait, so that the lock is taken seldom.
+    // On a worker's thread: claims published entries one at a time, in their order, and
+    // traces them, until the input ends.
     void work() {
-        std::unique_lock lock(mutex_);
         for (;;) {
-            if (stopped_ || (inputEnded_ && taken_ == submitted_)) {
+            std::uint64_t claimed = taken_.value.load();
+            if (stopped_.load()) {
                 return;
             }
-            if (taken_ == submitted_) {
-                ++idle_;
-                workReady_.wait(lock);
-                --idle_;
+            if (claimed == published_.value.load()) {
+                if (inputEnded_.load()) {
+                    // The last entries may have come just before the end was said.
+                    if (taken_.value.load() == published_.value.load()) {
+                        return;
+                    }
+                    continue;
+                }
+                workPublished_.WaitUntil([this] {
+                    return stopped_.load() || inputEnded_.load() ||
+                           taken_.value.load() < published_.value.load();
+                });
                 continue;
             }
-            const std::size_t first = taken_;
-            const std::size_t count =
-                std::clamp<std::size_t>((submitted_ - taken_) / jobs_, 1, EntriesPerTake);
-            taken_ += count;
-            lock.unlock(); // waiting slots, once taken, are their worker's alone
-            for (std::size_t entry = first; entry < first + count; ++entry) {
-                traceSlot(slot(entry));
+            if (!taken_.value.compare_exchange_weak(claimed, claimed + 1)) {
+                continue;
             }
-            lock.lock();
-            for (std::size_t entry = first; entry < first + count; ++entry) {
-                slot(entry).state = Slot::State::Done;
+            if (claimed + 1 < published_.value.load()) {
+                workPublished_.WakeOne(); // more than this worker takes
             }
-            if (writerWaits_ && first == written_) {
-                resultReady_.notify_one();
+            Slot& taken = slot(claimed);
+            traceSlot(taken);
+            taken.done.store(true);
+            if (writerWaitsFor_.load() == claimed) {
+                resultDone_.WakeOne();
             }
         }
     }
@@ -159,38 +223,35 @@ class Pipeline {
     // On the calling thread: writes done entries in their order, as many as are done at
     // a time.
     void write() {
-        std::unique_lock lock(mutex_);
         for (;;) {
-            writerWaits_ = true;
-            resultReady_.wait(lock, [this] {
-                return stopped_ ||
-                       (written_ < submitted_ && slot(written_).state == Slot::State::Done) ||
-                       (inputEnded_ && written_ == submitted_);
-            });
-            writerWaits_ = false;
-            if (stopped_ || written_ == submitted_) {
+            const std::uint64_t next = written_.value.load();
+            const auto ready = [&] {
+                const std::uint64_t published = published_.value.load();
+                return stopped_.load() || (next < published && slot(next).done.load()) ||
+                       (inputEnded_.load() && next == published_.value.load());
+            };
+            if (!ready()) {
+                writerWaitsFor_.store(next);
+                resultDone_.WaitUntil(ready);
+                writerWaitsFor_.store(NoEntry);
+            }
+            const std::uint64_t published = published_.value.load();
+            if (stopped_.load() || next == published) {
                 return;
             }
-            std::size_t done = written_;
-            while (done < submitted_ && slot(done).state == Slot::State::Done) {
-                ++done;
-            }
-            lock.unlock(); // done slots are the writer's alone
             bool going = true;
-            std::size_t entry = written_;
-            for (; going && entry < done; ++entry) {
+            std::uint64_t entry = next;
+            for (; going && entry < published && slot(entry).done.load(); ++entry) {
                 Slot& written = slot(entry);
                 if (written.failure) {
                     std::rethrow_exception(std::exchange(written.failure, nullptr));
                 }
                 going = run_.write(written.outcome);
+                written.done.store(false);
             }
-            lock.lock();
-            for (; written_ < entry; ++written_) {
-                slot(written_).state = Slot::State::Free;
-            }
-            if (readerWaits_ && submitted_ - written_ <= slots_.size() / 2) {
-                spaceFree_.notify_one();
+            written_.value.store(entry);
+            if (published_.value.load() - entry <= slots_.size() / 2) {
+                spaceFreed_.WakeOne();
             }
             if (!going) {
                 return;
@@ -203,20 +264,17 @@ class Pipeline {
     std::vector<Slot> slots_;
     std::thread reader_;
     std::vector<std::thread> workers_; // started and changed on the reader's thread only
+    std::exception_ptr readFailure_;   // set on the reader's thread, read once it ended
 
-    std::mutex mutex_;
-    std::condition_variable workReady_;
-    std::condition_variable spaceFree_;
-    std::condition_variable resultReady_;
-    std::size_t submitted_ = 0; // entries given by the source
-    std::size_t taken_ = 0;     // entries taken by the workers
-    std::size_t written_ = 0;   // entries written
-    std::size_t idle_ = 0;      // workers waiting for an entry
-    bool readerWaits_ = false;
-    bool writerWaits_ = false;
-    bool inputEnded_ = false;
-    bool stopped_ = false;
-    std::exception_ptr readFailure_;
+    Counter published_; // entries the source gave, their slots filled
+    Counter taken_;     // entries claimed by the workers
+    Counter written_;   // entries written and their slots free again
+    std::atomic<std::uint64_t> writerWaitsFor_ = NoEntry;
+    std::atomic<bool> inputEnded_ = false;
+    std::atomic<bool> stopped_ = false;
+    Wakeup workPublished_;
+    Wakeup spaceFreed_;
+    Wakeup resultDone_;
 };
 
 } // namespace
