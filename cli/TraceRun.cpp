@@ -50,7 +50,7 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensRead
     // reverse trace turns these rows alone: no table is filled for them. The count is
     // the one ApplyPrescription gives the table's count box.
     const std::string countText = std::to_string(lens.size());
-    LensCells rows(lens);
+    LensCells rows(lens, reading.numbers);
     run.forward =
         runRecorded(ForwardCommand, run.failures, [&] { return RunForwardTrace(rows, countText); });
     run.reverse =

@@ -34,7 +34,9 @@ struct TraceRun {
 
 // Analyses `reading`, the lens `lens` with its settings read into the model, then loads
 // the surfaces into a table of their own and presses "執行(正向追跡)" and then
-// "執行(逆向追跡)" on it; a command that fails is recorded and the next one runs.
+// "執行(逆向追跡)" on it; a command that fails is recorded and the next one runs. The
+// commands take what the model's reading converted `lens`'s texts to, so that no text is
+// converted twice: `reading` must be of these same texts.
 // `imagingSet` says whether any setting was given; without `analysed` the lens is not
 // analysed (nothing shown needs it). Raises only what loading the surfaces raises.
 TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensReading& reading,

@@ -39,7 +39,8 @@ Analysis Analyse(const LensReading& reading, const rays::RayAnalysisOptions& ray
 }
 
 Analysis Analyse(const Lens& lens, const rays::RayAnalysisOptions& rayOptions) {
-    return Analyse(LensReading{.lens = lens, .errors = {}, .problems = {}}, rayOptions);
+    return Analyse(LensReading{.lens = lens, .errors = {}, .problems = {}, .numbers = {}},
+                   rayOptions);
 }
 
 } // namespace optics

@@ -18,8 +18,10 @@ namespace {
 
 // Reads one cell text of the rows in use; adds an error line and gives nothing when the
 // cell is missing, not a number, or zero where zero is not allowed.
+// `converted` is what the text converted to, zero included.
 std::optional<Extended> readCell(const std::string* text, int col, int row, bool zeroAllowed,
-                                 std::vector<std::string>& errors) {
+                                 std::vector<std::string>& errors,
+                                 std::optional<Extended>& converted) {
     // Named only for an error: most cells are read without one.
     const auto where = [col, row] { return DescribeCell(col, row); };
     if (text == nullptr) {
@@ -34,6 +36,7 @@ std::optional<Extended> readCell(const std::string* text, int col, int row, bool
                          SingleQuoted(*text) + " is not a number");
         return std::nullopt;
     }
+    converted = value;
     if (value == 0 && !zeroAllowed) {
         errors.push_back(where() + (col == RadiusColumn
                                         ? ": 曲率為 0 / the radius is 0 (type a flat surface as "
@@ -46,24 +49,27 @@ std::optional<Extended> readCell(const std::string* text, int col, int row, bool
 
 // The surfaces of rows 1 to `count`; errors for every cell that cannot be read.
 std::vector<Surface> readSurfaces(const std::vector<SurfaceTexts>& rows, std::int32_t count,
-                                  std::vector<std::string>& errors) {
+                                  std::vector<std::string>& errors,
+                                  std::vector<SurfaceNumbers>& numbers) {
     std::vector<Surface> surfaces;
     surfaces.reserve(static_cast<std::size_t>(count));
+    numbers.resize(static_cast<std::size_t>(count));
     for (int row = FirstSurfaceRow; row <= count; ++row) {
         const auto k = static_cast<std::size_t>(row - FirstSurfaceRow);
         const SurfaceTexts* texts = k < rows.size() ? &rows[k] : nullptr;
+        SurfaceNumbers& read = numbers[k];
         Surface surface;
-        surface.radius =
-            readCell(texts ? &texts->radius : nullptr, RadiusColumn, row, false, errors)
-                .value_or(0);
+        surface.radius = readCell(texts ? &texts->radius : nullptr, RadiusColumn, row, false,
+                                  errors, read.radius)
+                             .value_or(0);
         surface.curvature = std::isinf(surface.radius) ? 0 : 1 / surface.radius;
         if (row < count) {
-            surface.distance =
-                readCell(texts ? &texts->distance : nullptr, DistanceColumn, row, true, errors)
-                    .value_or(0);
-            surface.index =
-                readCell(texts ? &texts->index : nullptr, IndexColumn, row, false, errors)
-                    .value_or(1);
+            surface.distance = readCell(texts ? &texts->distance : nullptr, DistanceColumn, row,
+                                        true, errors, read.distance)
+                                   .value_or(0);
+            surface.index = readCell(texts ? &texts->index : nullptr, IndexColumn, row, false,
+                                     errors, read.index)
+                                .value_or(1);
         }
         surfaces.push_back(surface);
     }
@@ -111,7 +117,7 @@ LensReading ReadLens(const LensTexts& texts) {
             SingleQuoted(texts.count));
         return reading;
     }
-    reading.lens.surfaces = readSurfaces(texts.surfaces, count, reading.errors);
+    reading.lens.surfaces = readSurfaces(texts.surfaces, count, reading.errors, reading.numbers);
     if (!reading.errors.empty()) {
         reading.lens.surfaces.clear();
         return reading;
@@ -124,7 +130,7 @@ LensReading WithSettings(const LensReading& reading, const ImagingSettingTexts& 
     if (!reading.errors.empty()) {
         return reading;
     }
-    LensReading again{.lens = {}, .errors = {}, .problems = {}};
+    LensReading again{.lens = {}, .errors = {}, .problems = {}, .numbers = reading.numbers};
     again.lens.surfaces = reading.lens.surfaces;
     for (Surface& surface : again.lens.surfaces) {
         surface.abbeNumber.reset();

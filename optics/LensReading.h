@@ -4,6 +4,7 @@
 #include "lensfiles/csv/PrescriptionFile.h"
 #include "prescription/ImagingProblem.h"
 #include "prescription/ImagingSettingTexts.h"
+#include "prescription/LensCells.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct LensReading {
     // The settings cannot be used, each naming its setting; the settings are read only
     // when the surfaces are, and `lens` keeps the defaults of the ones refused.
     std::vector<ImagingProblem> problems;
+    // What each cell of the rows in use converted to, whether or not the lens could be read:
+    // the commands that read these same texts take them from here.
+    std::vector<SurfaceNumbers> numbers;
 };
 
 // Reads the count, surfaces 1 to N (radii of rows 1 to N, distances and indices of rows

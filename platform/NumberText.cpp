@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cfenv>
@@ -83,23 +84,21 @@ double toDouble(std::string_view core) {
     return strtod_l(std::string(core).c_str(), nullptr, cLocale());
 }
 
-std::string formatScientific(long double value, int fractionDigits) {
+std::string_view formatScientific(long double value, int fractionDigits, NumberBuffer& buffer) {
     // std::to_chars writes what printf writes, correctly rounded to nearest, from the exact
     // binary value, at a tenth of its cost; it takes a double, so it serves the values a
     // double holds exactly (all that went through single precision) in the default rounding.
     const auto asDouble = static_cast<double>(value);
     if (std::isfinite(value) && static_cast<long double>(asDouble) == value &&
         std::fegetround() == FE_TONEAREST) {
-        std::array<char, 64> buffer{};
         const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), asDouble,
                                            std::chars_format::scientific, fractionDigits);
         return {buffer.data(), written.ptr};
     }
     const locale_t previous = uselocale(cLocale());
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*Le", fractionDigits, value);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*Le", fractionDigits, value);
     uselocale(previous);
-    return buffer.data();
+    return {buffer.data(), static_cast<std::size_t>(std::clamp<int>(length, 0, buffer.size() - 1))};
 }
 
 } // namespace number_text

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,10 @@ std::string_view numericCore(std::string_view text);
 long double toLongDouble(std::string_view core);
 double toDouble(std::string_view core);
 
-// printf's %.*Le in the "C" locale, to the byte.
-std::string formatScientific(long double value, int fractionDigits);
+// A text written into a buffer of the caller's, long enough for any of them.
+using NumberBuffer = std::array<char, 64>;
+
+// printf's %.*Le in the "C" locale, to the byte, written into `buffer`.
+std::string_view formatScientific(long double value, int fractionDigits, NumberBuffer& buffer);
 
 } // namespace number_text

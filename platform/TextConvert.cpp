@@ -4,54 +4,78 @@
 #include "NumberText.h"
 #include "QuotedText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr int significantDigits = 15;
 
+// A value rounded to 15 significant digits: d.ddd x 10^exponent.
 struct Decimal {
     bool negative = false;
-    std::string digits; // significant digits, no trailing zeros, never empty
-    int exponent = 0;   // value = d.ddd x 10^exponent
+    std::array<char, significantDigits> digits{}; // no trailing zeros, at least one
+    std::size_t count = 0;
+    int exponent = 0;
+
+    [[nodiscard]] std::string_view Digits() const { return {digits.data(), count}; }
 };
 
 Decimal roundToDecimal(Extended value) {
     // "[-]d.ddd...e[+-]xx" with 14 digits after the point: glibc's printf rounds correctly,
     // from the exact binary value.
-    const std::string text = number_text::formatScientific(value, significantDigits - 1);
+    number_text::NumberBuffer buffer;
+    const std::string_view text =
+        number_text::formatScientific(value, significantDigits - 1, buffer);
     Decimal decimal;
     decimal.negative = text.front() == '-';
     const std::size_t first = decimal.negative ? 1 : 0; // the point follows this digit
     const std::size_t e = text.find('e');
-    decimal.digits = text[first] + text.substr(first + 2, e - first - 2);
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    decimal.exponent = std::atoi(text.c_str() + e + 1);
+    decimal.digits[decimal.count++] = text[first];
+    for (std::size_t i = first + 2; i < e; ++i) {
+        decimal.digits[decimal.count++] = text[i];
+    }
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') {
+        --decimal.count;
+    }
+    const std::size_t exponentDigits = text[e + 1] == '-' || text[e + 1] == '+' ? e + 2 : e + 1;
+    std::from_chars(text.data() + exponentDigits, text.data() + text.size(), decimal.exponent);
+    if (text[e + 1] == '-') {
+        decimal.exponent = -decimal.exponent;
+    }
     return decimal;
 }
 
 // d[.ddd]E[-]x
-std::string scientific(const Decimal& d) {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) {
+void appendScientific(std::string& text, const Decimal& d) {
+    const std::string_view digits = d.Digits();
+    text += digits.front();
+    if (digits.size() > 1) {
         text += '.';
-        text.append(d.digits, 1);
+        text.append(digits.substr(1));
     }
     text += 'E';
     text += std::to_string(d.exponent);
-    return text;
 }
 
-std::string fixed(const Decimal& d) {
+void appendFixed(std::string& text, const Decimal& d) {
+    const std::string_view digits = d.Digits();
     if (d.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text.append(digits);
+        return;
     }
     const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-    if (d.digits.size() <= integerDigits) {
-        return d.digits + std::string(integerDigits - d.digits.size(), '0');
+    if (digits.size() <= integerDigits) {
+        text.append(digits);
+        text.append(integerDigits - digits.size(), '0');
+        return;
     }
-    return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+    text.append(digits.substr(0, integerDigits));
+    text += '.';
+    text.append(digits.substr(integerDigits));
 }
 
 } // namespace
@@ -88,7 +112,15 @@ std::string FloatToStr(Extended value) {
         return "0";
     }
     const Decimal decimal = roundToDecimal(value);
-    const bool useScientific = decimal.exponent >= significantDigits || decimal.exponent < -5;
-    const std::string body = useScientific ? scientific(decimal) : fixed(decimal);
-    return decimal.negative ? "-" + body : body;
+    std::string text;
+    text.reserve(24); // the longest: a sign, 15 digits, a point and "E-4951"
+    if (decimal.negative) {
+        text += '-';
+    }
+    if (decimal.exponent >= significantDigits || decimal.exponent < -5) {
+        appendScientific(text, decimal);
+    } else {
+        appendFixed(text, decimal);
+    }
+    return text;
 }

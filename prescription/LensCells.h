@@ -10,6 +10,15 @@
 #include <utility>
 #include <vector>
 
+// What the cells of one surface row read as, where a reader of the same texts has already
+// converted them: r by TryRadiusValue (a plane surface as an infinity), d and nd by
+// TryStrToFloat; none where a text was not read or did not convert.
+struct SurfaceNumbers {
+    std::optional<Extended> radius;
+    std::optional<Extended> distance;
+    std::optional<Extended> index;
+};
+
 // The text of one cell with what it reads as, read the first time a command asks and kept
 // until the text changes, so that a text read at many steps is converted once.
 class LensCell {
@@ -24,6 +33,10 @@ class LensCell {
         cell.flatness_ = Flatness::NotFlat;
         return cell;
     }
+
+    // A cell whose text TryStrToFloat already read as `value`, or, with `radius`,
+    // TryRadiusValue: a plane surface's infinity.
+    static LensCell AlreadyRead(std::string text, Extended value, bool radius);
 
     // The same for a text FloatToStr wrote for a single-precision value.
     static LensCell WrittenFromSingle(std::string text) {
@@ -64,8 +77,10 @@ class LensCell {
 class LensCells {
   public:
     // The table of `surfaces`; a lens of more than 20 surfaces keeps the first 20, as
-    // the table does.
-    explicit LensCells(const std::vector<SurfaceTexts>& surfaces);
+    // the table does. `numbers`, row by row, are what these same texts already read as,
+    // so that none of them is converted again.
+    explicit LensCells(const std::vector<SurfaceTexts>& surfaces,
+                       const std::vector<SurfaceNumbers>& numbers = {});
 
     [[nodiscard]] int Rows() const { return rows_; }
 
