@@ -1,3 +1,4 @@
+#include "optics/LensReading.h"
 #include "platform/Exceptions.h"
 #include "prescription/LensCells.h"
 #include "tests/support/PrescriptionTable.h"
@@ -61,14 +62,23 @@ std::vector<SurfaceTexts> surfacesOf(const std::vector<SurfaceRow>& lens) {
     return surfaces;
 }
 
+void expectSameOutcome(const Outcome& onRows, const Outcome& onTable) {
+    EXPECT_EQ(onRows.raised, onTable.raised);
+    EXPECT_EQ(onRows.results.has_value(), onTable.results.has_value());
+    if (onRows.results && onTable.results) {
+        EXPECT_EQ(onRows.results->focalDistance, onTable.results->focalDistance);
+        EXPECT_EQ(onRows.results->principalPlane, onTable.results->principalPlane);
+    }
+}
+
 struct LensCase {
     const char* name;
     std::vector<SurfaceRow> lens;
 };
 
-// On the rows in use, converted once, the two commands give the texts, the turned rows and
-// the failures, message and place, that they give on the whole table, which reads every
-// text afresh at every step.
+// On the rows in use, converted once, whether by the commands or by the model's reading
+// before them, the two commands give the texts, the turned rows and the failures, message
+// and place, that they give on the whole table, which reads every text afresh at every step.
 TEST(RowCommands, GiveWhatTheCommandsGiveOnTheTable) {
     const LensCase cases[] = {
         {"doublet", {{"50", "8", "1.516330"}, {"-40", "3", "1.670029"}, {"-150", "", ""}}},
@@ -122,29 +132,24 @@ TEST(RowCommands, GiveWhatTheCommandsGiveOnTheTable) {
         Outcome reverseOnTable = outcomeOf([&] { return RunReverseTrace(table, count); });
         reverseOnTable.rows = RowsOf(table, rows);
 
-        LensCells lens(surfacesOf(lensCase.lens));
-        const Outcome forwardOnRows = outcomeOf([&] { return RunForwardTrace(lens, count); });
-        Outcome reverseOnRows = outcomeOf([&] { return RunReverseTrace(lens, count); });
-        reverseOnRows.rows = rowsOf(std::move(lens).TakeSurfaces());
+        // On the rows alone, and on rows whose texts the model's reading converted already.
+        const std::vector<SurfaceTexts> texts = surfacesOf(lensCase.lens);
+        const optics::LensReading reading =
+            optics::ReadLens({.count = count, .surfaces = texts, .settings = {}});
+        for (const bool alreadyRead : {false, true}) {
+            SCOPED_TRACE(alreadyRead ? "already read" : "read by the commands");
+            LensCells lens(texts, alreadyRead ? reading.numbers : std::vector<SurfaceNumbers>{});
+            const Outcome forwardOnRows = outcomeOf([&] { return RunForwardTrace(lens, count); });
+            Outcome reverseOnRows = outcomeOf([&] { return RunReverseTrace(lens, count); });
+            reverseOnRows.rows = rowsOf(std::move(lens).TakeSurfaces());
 
-        EXPECT_EQ(forwardOnRows.raised, forwardOnTable.raised);
-        EXPECT_EQ(forwardOnRows.results.has_value(), forwardOnTable.results.has_value());
-        if (forwardOnRows.results && forwardOnTable.results) {
-            EXPECT_EQ(forwardOnRows.results->focalDistance, forwardOnTable.results->focalDistance);
-            EXPECT_EQ(forwardOnRows.results->principalPlane,
-                      forwardOnTable.results->principalPlane);
-        }
-        EXPECT_EQ(reverseOnRows.raised, reverseOnTable.raised);
-        EXPECT_EQ(reverseOnRows.results.has_value(), reverseOnTable.results.has_value());
-        if (reverseOnRows.results && reverseOnTable.results) {
-            EXPECT_EQ(reverseOnRows.results->focalDistance, reverseOnTable.results->focalDistance);
-            EXPECT_EQ(reverseOnRows.results->principalPlane,
-                      reverseOnTable.results->principalPlane);
-        }
-        // Turned when the command succeeded, untouched when it failed.
-        EXPECT_EQ(reverseOnRows.rows, reverseOnTable.rows);
-        if (!reverseOnRows.results) {
-            EXPECT_EQ(reverseOnRows.rows, RowsOf(original, rows));
+            expectSameOutcome(forwardOnRows, forwardOnTable);
+            expectSameOutcome(reverseOnRows, reverseOnTable);
+            // Turned when the command succeeded, untouched when it failed.
+            EXPECT_EQ(reverseOnRows.rows, reverseOnTable.rows);
+            if (!reverseOnRows.results) {
+                EXPECT_EQ(reverseOnRows.rows, RowsOf(original, rows));
+            }
         }
     }
 }
