@@ -396,11 +396,11 @@ int runTrace(const TraceOptions& options, std::istream& in, std::ostream& out, s
     try {
         const TraceRun run = traceFile(options, file, in);
         if (options.json) {
-            JsonWriter json(output, TraceJsonSize(run));
-            json.BeginObject();
-            WriteTraceMembers(json, run, options.reversed, file);
-            json.EndObject();
-            output += '\n';
+            AppendJsonLine(output, TraceJsonSize(run), [&](JsonWriter& json) {
+                json.BeginObject();
+                WriteTraceMembers(json, run, options.reversed, file);
+                json.EndObject();
+            });
         } else if (run.failures.empty()) {
             output = TraceText(run, options.reversed);
         }

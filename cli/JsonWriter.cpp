@@ -45,114 +45,121 @@ bool plainText(std::string_view text) {
     return true;
 }
 
-void appendEscaped(std::string& out, char c) {
+// The escape of a character JSON wants escaped, at `text`: the end of what was written.
+char* writeEscaped(char* text, char c) {
+    const auto two = [text](char second) {
+        text[0] = '\\';
+        text[1] = second;
+        return text + 2;
+    };
     switch (c) {
     case '"':
-        out += "\\\"";
-        break;
+        return two('"');
     case '\\':
-        out += "\\\\";
-        break;
+        return two('\\');
     case '\b':
-        out += "\\b";
-        break;
+        return two('b');
     case '\f':
-        out += "\\f";
-        break;
+        return two('f');
     case '\n':
-        out += "\\n";
-        break;
+        return two('n');
     case '\r':
-        out += "\\r";
-        break;
+        return two('r');
     case '\t':
-        out += "\\t";
-        break;
+        return two('t');
     default: {
         static constexpr char lowerHex[] = "0123456789abcdef";
         const auto code = static_cast<unsigned char>(c);
         const char escape[] = {'\\', 'u', '0', '0', lowerHex[code >> 4], lowerHex[code & 0xF]};
-        out.append(escape, sizeof escape);
+        std::memcpy(text, escape, sizeof escape);
+        return text + sizeof escape;
     }
     }
+}
+
+char* writeCopy(char* text, std::string_view part) {
+    std::memcpy(text, part.data(), part.size());
+    return text + part.size();
 }
 
 // UTF-8 text with the characters JSON wants escaped escaped.
-void appendEscapedUtf8(std::string& out, std::string_view text) {
+char* writeEscapedUtf8(char* text, std::string_view utf8) {
     std::size_t copied = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (needsEscape(text[i])) {
-            out.append(text.substr(copied, i - copied));
-            appendEscaped(out, text[i]);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (needsEscape(utf8[i])) {
+            text = writeEscaped(writeCopy(text, utf8.substr(copied, i - copied)), utf8[i]);
             copied = i + 1;
         }
     }
-    out.append(text.substr(copied));
+    return writeCopy(text, utf8.substr(copied));
 }
 
-// Any text as UTF-8: a byte that is not UTF-8 is written as the text "\xFF", as messages
+// Any bytes as UTF-8: a byte that is not UTF-8 is written as the text "\xFF", as messages
 // quote it, so that the output stays UTF-8 whatever a name holds.
-void appendEscapedBytes(std::string& out, std::string_view text) {
+char* writeEscapedBytes(char* text, std::string_view bytes) {
     static constexpr char upperHex[] = "0123456789ABCDEF";
-    while (const std::optional<std::size_t> invalid = FirstInvalidUtf8(text)) {
-        appendEscapedUtf8(out, text.substr(0, *invalid));
-        const auto byte = static_cast<unsigned char>(text[*invalid]);
+    while (const std::optional<std::size_t> invalid = FirstInvalidUtf8(bytes)) {
+        text = writeEscapedUtf8(text, bytes.substr(0, *invalid));
+        const auto byte = static_cast<unsigned char>(bytes[*invalid]);
         const char escape[] = {'\\', '\\', 'x', upperHex[byte >> 4], upperHex[byte & 0xF]};
-        out.append(escape, sizeof escape);
-        text.remove_prefix(*invalid + 1);
+        text = writeCopy(text, std::string_view(escape, sizeof escape));
+        bytes.remove_prefix(*invalid + 1);
     }
-    appendEscapedUtf8(out, text);
+    return writeEscapedUtf8(text, bytes);
 }
+
+// The most characters a byte of a string takes once written: "\u001f".
+constexpr std::size_t LongestEscape = 6;
 
 } // namespace
 
 JsonWriter::JsonWriter(std::string& out, std::size_t expectedSize) : out_(out) {
     out_.reserve(out_.size() + expectedSize);
+    end_ = out_.data() + out_.size();
+    limit_ = end_;
 }
 
-void JsonWriter::BeginObject() {
-    separate();
-    out_.push_back('{');
-    afterValue_ = false;
+JsonWriter::~JsonWriter() {
+    out_.resize(static_cast<std::size_t>(end_ - out_.data()));
 }
 
-void JsonWriter::EndObject() {
-    out_.push_back('}');
-    afterValue_ = true;
-}
-
-void JsonWriter::BeginArray() {
-    separate();
-    out_.push_back('[');
-    afterValue_ = false;
-}
-
-void JsonWriter::EndArray() {
-    out_.push_back(']');
-    afterValue_ = true;
+void JsonWriter::grow(std::size_t size) {
+    // The string is lengthened a piece at a time, not to its capacity: every character it
+    // gains is zeroed first, and most of the capacity is not needed.
+    constexpr std::size_t piece = 2048;
+    const auto written = static_cast<std::size_t>(end_ - out_.data());
+    out_.resize(written + std::max(size, piece));
+    end_ = out_.data() + written;
+    limit_ = out_.data() + out_.size();
 }
 
 JsonWriter& JsonWriter::Key(JsonKey key) {
-    separate();
-    out_.push_back('"');
-    out_.append(key.Name());
-    out_.append("\":", 2);
+    const std::string_view name = key.Name();
+    char* text = valueRoom(name.size() + 3);
+    *text++ = '"';
+    text = writeCopy(text, name);
+    *text++ = '"';
+    *text++ = ':';
+    end_ = text;
     afterValue_ = false;
     return *this;
 }
 
 void JsonWriter::Null() {
-    separate();
-    out_.append("null", 4);
+    char* text = valueRoom(4);
+    std::memcpy(text, "null", 4);
+    end_ = text + 4;
     afterValue_ = true;
 }
 
 void JsonWriter::Bool(bool value) {
-    separate();
+    char* text = valueRoom(5);
     if (value) {
-        out_.append("true", 4);
+        std::memcpy(text, "true", 4);
+        end_ = text + 4;
     } else {
-        out_.append("false", 5);
+        std::memcpy(text, "false", 5);
+        end_ = text + 5;
     }
     afterValue_ = true;
 }
@@ -162,20 +169,17 @@ void JsonWriter::Number(double value) {
         Null();
         return;
     }
-    separate();
-    char text[32]; // the shortest text of a double takes at most 24
-    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    constexpr std::size_t longest = 32; // the shortest text of a double takes at most 24
+    char* text = valueRoom(longest);
+    end_ = std::to_chars(text, text + longest, value).ptr;
     afterValue_ = true;
 }
 
 void JsonWriter::String(std::string_view text) {
-    separate();
-    out_.push_back('"');
-    if (plainText(text)) {
-        out_.append(text);
-    } else {
-        appendEscapedBytes(out_, text);
-    }
-    out_.push_back('"');
+    char* to = valueRoom(text.size() * LongestEscape + 2);
+    *to++ = '"';
+    to = plainText(text) ? writeCopy(to, text) : writeEscapedBytes(to, text);
+    *to++ = '"';
+    end_ = to;
     afterValue_ = true;
 }

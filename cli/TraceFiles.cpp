@@ -67,12 +67,12 @@ void traceOne(const std::string& file, std::istream& in, const ManyFiles& reques
         const TraceRun run = trace(file, in);
         outcome.errors = FailureLines(run, ShownFileName(file));
         if (request.json) {
-            JsonWriter json(outcome.output, TraceJsonSize(run));
-            json.BeginObject();
-            json.Key("file").String(file);
-            WriteTraceMembers(json, run, request.reversed, file);
-            json.EndObject();
-            outcome.output += '\n';
+            AppendJsonLine(outcome.output, TraceJsonSize(run), [&](JsonWriter& json) {
+                json.BeginObject();
+                json.Key("file").String(file);
+                WriteTraceMembers(json, run, request.reversed, file);
+                json.EndObject();
+            });
         } else if (run.failures.empty()) {
             putWithFileColumn(outcome.output, file, TraceText(run, request.reversed));
         }
@@ -81,15 +81,15 @@ void traceOne(const std::string& file, std::istream& in, const ManyFiles& reques
         if (request.json) {
             const std::vector<CommandFailure> read{
                 {"read", refusal.MessageLine(), refusal.Place()}};
-            JsonWriter json(outcome.output);
-            json.BeginObject();
-            json.Key("file").String(file);
-            for (const JsonKey key : std::array<JsonKey, 4>{"bfd", "bpp", "ffd", "fpp"}) {
-                json.Key(key).Null();
-            }
-            WriteErrorsJson(json.Key("errors"), read, file);
-            json.EndObject();
-            outcome.output += '\n';
+            AppendJsonLine(outcome.output, 1024, [&](JsonWriter& json) {
+                json.BeginObject();
+                json.Key("file").String(file);
+                for (const JsonKey key : std::array<JsonKey, 4>{"bfd", "bpp", "ffd", "fpp"}) {
+                    json.Key(key).Null();
+                }
+                WriteErrorsJson(json.Key("errors"), read, file);
+                json.EndObject();
+            });
         }
         outcome.errors.assign(1, refusal.MessageLine());
     }

@@ -144,21 +144,24 @@ TEST(JsonWriter, PutsCommasBetweenElementsAndMembersAtEveryDepth) {
     }
 }
 
-// The text goes after what the string held, which stays as it was.
+// The text goes after what the string held, which stays as it was, however far the writer
+// has to make more room than it made at first.
 TEST(JsonWriter, AppendsToWhatTheStringHolds) {
     std::string out = "line\n";
-    JsonWriter json(out, 1 << 16);
-    json.BeginArray();
     std::string expected = "line\n[";
-    for (int i = 0; i < 2000; ++i) {
-        json.BeginObject();
-        json.Key("i").Number(i);
-        json.Key("name").String("lens\t" + std::to_string(i));
-        json.EndObject();
-        expected += (i == 0 ? "" : ",") + (R"({"i":)" + std::to_string(i)) + R"(,"name":"lens\t)" +
-                    std::to_string(i) + "\"}";
+    {
+        JsonWriter json(out, 16);
+        json.BeginArray();
+        for (int i = 0; i < 2000; ++i) {
+            json.BeginObject();
+            json.Key("i").Number(i);
+            json.Key("name").String("lens\t" + std::to_string(i));
+            json.EndObject();
+            expected += (i == 0 ? "" : ",") + (R"({"i":)" + std::to_string(i)) +
+                        R"(,"name":"lens\t)" + std::to_string(i) + "\"}";
+        }
+        json.EndArray();
     }
-    json.EndArray();
     EXPECT_EQ(out, expected + "]");
 }
 
