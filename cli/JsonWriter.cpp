@@ -176,9 +176,10 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::String(std::string_view text) {
-    char* to = valueRoom(text.size() * LongestEscape + 2);
+    const bool plain = plainText(text);
+    char* to = valueRoom((plain ? text.size() : text.size() * LongestEscape) + 2);
     *to++ = '"';
-    to = plainText(text) ? writeCopy(to, text) : writeEscapedBytes(to, text);
+    to = plain ? writeCopy(to, text) : writeEscapedBytes(to, text);
     *to++ = '"';
     end_ = to;
     afterValue_ = true;
