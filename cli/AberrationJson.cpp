@@ -6,68 +6,82 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 using namespace optics;
 
 namespace {
 
-JsonValue termsOf(const SeidelTerms& t) {
-    return JsonValue::Object{{"S1", JsonNumber(t.s1)},
-                             {"S2", JsonNumber(t.s2)},
-                             {"S3", JsonNumber(t.s3)},
-                             {"S4", JsonNumber(t.s4)},
-                             {"S5", JsonNumber(t.s5)}};
+void writeTerms(JsonWriter& json, const SeidelTerms& t) {
+    json.BeginObject();
+    JsonNumber(json.Key("S1"), t.s1);
+    JsonNumber(json.Key("S2"), t.s2);
+    JsonNumber(json.Key("S3"), t.s3);
+    JsonNumber(json.Key("S4"), t.s4);
+    JsonNumber(json.Key("S5"), t.s5);
+    json.EndObject();
 }
 
-JsonValue colourOf(const std::optional<ColourTerms>& c) {
+void writeColour(JsonWriter& json, const std::optional<ColourTerms>& c) {
     if (!c) {
-        return nullptr;
+        json.Null();
+        return;
     }
-    return JsonValue::Object{{"C1", JsonNumber(c->axial)}, {"C2", JsonNumber(c->lateral)}};
+    json.BeginObject();
+    JsonNumber(json.Key("C1"), c->axial);
+    JsonNumber(json.Key("C2"), c->lateral);
+    json.EndObject();
 }
 
-JsonValue transverseOf(const TransverseAberrations& t) {
-    return JsonValue::Object{
-        {"spherical", JsonNumber(t.spherical)},
-        {"sagittal_coma", JsonNumber(t.sagittalComa)},
-        {"tangential_coma", JsonNumber(t.tangentialComa)},
-        {"sagittal_field_curvature", JsonNumber(t.sagittalFieldCurvature)},
-        {"tangential_field_curvature", JsonNumber(t.tangentialFieldCurvature)},
-        {"petzval_field_curvature", JsonNumber(t.petzvalFieldCurvature)},
-        {"distortion", JsonNumber(t.distortion)},
-        {"distortion_percent", JsonNumberOrNull(t.distortionPercent)},
-        {"longitudinal_spherical", JsonNumber(t.longitudinalSpherical)},
-        {"sagittal_focus_shift", JsonNumber(t.sagittalFocusShift)},
-        {"tangential_focus_shift", JsonNumber(t.tangentialFocusShift)},
-        {"petzval_focus_shift", JsonNumber(t.petzvalFocusShift)},
-        {"image_height", JsonNumber(t.imageHeight)},
-        {"longitudinal_axial_colour", JsonNumberOrNull(t.longitudinalAxialColour)},
-        {"transverse_axial_colour", JsonNumberOrNull(t.transverseAxialColour)},
-        {"lateral_colour", JsonNumberOrNull(t.lateralColour)},
-    };
+void writeTransverse(JsonWriter& json, const TransverseAberrations& t) {
+    json.BeginObject();
+    JsonNumber(json.Key("spherical"), t.spherical);
+    JsonNumber(json.Key("sagittal_coma"), t.sagittalComa);
+    JsonNumber(json.Key("tangential_coma"), t.tangentialComa);
+    JsonNumber(json.Key("sagittal_field_curvature"), t.sagittalFieldCurvature);
+    JsonNumber(json.Key("tangential_field_curvature"), t.tangentialFieldCurvature);
+    JsonNumber(json.Key("petzval_field_curvature"), t.petzvalFieldCurvature);
+    JsonNumber(json.Key("distortion"), t.distortion);
+    JsonNumberOrNull(json.Key("distortion_percent"), t.distortionPercent);
+    JsonNumber(json.Key("longitudinal_spherical"), t.longitudinalSpherical);
+    JsonNumber(json.Key("sagittal_focus_shift"), t.sagittalFocusShift);
+    JsonNumber(json.Key("tangential_focus_shift"), t.tangentialFocusShift);
+    JsonNumber(json.Key("petzval_focus_shift"), t.petzvalFocusShift);
+    JsonNumber(json.Key("image_height"), t.imageHeight);
+    JsonNumberOrNull(json.Key("longitudinal_axial_colour"), t.longitudinalAxialColour);
+    JsonNumberOrNull(json.Key("transverse_axial_colour"), t.transverseAxialColour);
+    JsonNumberOrNull(json.Key("lateral_colour"), t.lateralColour);
+    json.EndObject();
 }
 
-JsonValue seidelOf(const AberrationAnalysis& a) {
-    JsonValue::Array surfaces;
-    JsonValue::Array colour;
-    surfaces.reserve(a.sums.surfaces.size());
-    colour.reserve(a.sums.surfaces.size());
+void writeSeidel(JsonWriter& json, const AberrationAnalysis& a) {
+    json.BeginObject();
+    json.Key("surfaces").BeginArray();
+    for (const SeidelTerms& terms : a.sums.surfaces) {
+        writeTerms(json, terms);
+    }
+    json.EndArray();
+    writeTerms(json.Key("sums"), a.sums.sums);
+    JsonNumber(json.Key("petzval_sum"), a.sums.petzvalSum);
+    JsonNumberOrNull(json.Key("petzval_radius"), a.sums.petzvalRadius);
+    json.Key("colour").BeginObject();
+    json.Key("surfaces").BeginArray();
     for (std::size_t k = 0; k < a.sums.surfaces.size(); ++k) {
-        surfaces.push_back(termsOf(a.sums.surfaces[k]));
-        colour.push_back(colourOf(a.sums.colourSurfaces[k]));
+        writeColour(json, a.sums.colourSurfaces[k]);
     }
-    return JsonValue::Object{
-        {"surfaces", std::move(surfaces)},
-        {"sums", termsOf(a.sums.sums)},
-        {"petzval_sum", JsonNumber(a.sums.petzvalSum)},
-        {"petzval_radius", JsonNumberOrNull(a.sums.petzvalRadius)},
-        {"colour",
-         JsonValue::Object{{"surfaces", std::move(colour)}, {"sums", colourOf(a.sums.colourSums)}}},
-        {"transverse", a.transverse ? transverseOf(*a.transverse) : JsonValue(nullptr)},
-        {"transverse_problem",
-         a.transverseProblem ? JsonValue(*a.transverseProblem) : JsonValue(nullptr)},
-    };
+    json.EndArray();
+    writeColour(json.Key("sums"), a.sums.colourSums);
+    json.EndObject();
+    if (a.transverse) {
+        writeTransverse(json.Key("transverse"), *a.transverse);
+    } else {
+        json.Key("transverse").Null();
+    }
+    if (a.transverseProblem) {
+        json.Key("transverse_problem").String(*a.transverseProblem);
+    } else {
+        json.Key("transverse_problem").Null();
+    }
+    json.EndObject();
 }
 
 const char* reasonOf(RayStop stop) {
@@ -86,58 +100,72 @@ const char* reasonOf(RayStop stop) {
     return "";
 }
 
-JsonValue rayOf(const RealRay& ray) {
-    JsonValue::Array points;
-    points.reserve(ray.points.size());
+void writeRay(JsonWriter& json, const RealRay& ray) {
+    json.BeginObject();
+    json.Key("points").BeginArray();
     for (std::size_t k = 0; k < ray.points.size(); ++k) {
         const RealRayPoint& p = ray.points[k];
-        points.emplace_back(JsonValue::Object{{"surface", static_cast<int>(k) + 1},
-                                              {"y", JsonNumber(p.height)},
-                                              {"z", JsonNumber(p.sag)},
-                                              {"sine", JsonNumber(p.sine)},
-                                              {"cosine", JsonNumber(p.cosine)}});
+        json.BeginObject();
+        json.Key("surface").Number(static_cast<double>(k + 1));
+        JsonNumber(json.Key("y"), p.height);
+        JsonNumber(json.Key("z"), p.sag);
+        JsonNumber(json.Key("sine"), p.sine);
+        JsonNumber(json.Key("cosine"), p.cosine);
+        json.EndObject();
     }
-    JsonValue stopped = nullptr;
+    json.EndArray();
+    json.Key("stopped");
     if (ray.failure) {
-        stopped = JsonValue::Object{{"surface", ray.failure->surface},
-                                    {"reason", reasonOf(ray.failure->stop)}};
+        json.BeginObject();
+        json.Key("surface").Number(ray.failure->surface);
+        json.Key("reason").String(reasonOf(ray.failure->stop));
+        json.EndObject();
+    } else {
+        json.Null();
     }
-    return JsonValue::Object{{"points", std::move(points)}, {"stopped", std::move(stopped)}};
+    json.EndObject();
 }
 
-JsonValue realRaysOf(const AberrationAnalysis& a) {
+void writeRealRays(JsonWriter& json, const AberrationAnalysis& a) {
     const RealRayCheck& real = a.realRays;
     const TransverseAberrations* third = a.transverse ? &*a.transverse : nullptr;
-    return JsonValue::Object{
-        {"marginal", rayOf(real.marginal)},
-        {"chief", real.chief ? rayOf(*real.chief) : JsonValue(nullptr)},
-        {"longitudinal_spherical", JsonNumberOrNull(real.longitudinalSpherical)},
-        {"longitudinal_spherical_third_order",
-         third != nullptr ? JsonNumber(third->longitudinalSpherical) : JsonValue(nullptr)},
-        {"distortion_percent", JsonNumberOrNull(real.distortionPercent)},
-        {"distortion_percent_third_order",
-         third != nullptr ? JsonNumberOrNull(third->distortionPercent) : JsonValue(nullptr)},
-        {"chief_image_height", JsonNumberOrNull(real.chiefImageHeight)},
-    };
+    json.BeginObject();
+    writeRay(json.Key("marginal"), real.marginal);
+    if (real.chief) {
+        writeRay(json.Key("chief"), *real.chief);
+    } else {
+        json.Key("chief").Null();
+    }
+    JsonNumberOrNull(json.Key("longitudinal_spherical"), real.longitudinalSpherical);
+    if (third != nullptr) {
+        JsonNumber(json.Key("longitudinal_spherical_third_order"), third->longitudinalSpherical);
+    } else {
+        json.Key("longitudinal_spherical_third_order").Null();
+    }
+    JsonNumberOrNull(json.Key("distortion_percent"), real.distortionPercent);
+    JsonNumberOrNull(json.Key("distortion_percent_third_order"),
+                     third != nullptr ? third->distortionPercent : std::nullopt);
+    JsonNumberOrNull(json.Key("chief_image_height"), real.chiefImageHeight);
+    json.EndObject();
 }
 
 } // namespace
 
-void AddAberrationFields(JsonValue::Object& object, const AberrationAnalysis& analysis) {
-    object.push_back({"seidel", seidelOf(analysis)});
-    object.push_back({"real_rays", realRaysOf(analysis)});
+void WriteAberrationMembers(JsonWriter& json, const AberrationAnalysis& analysis) {
+    writeSeidel(json.Key("seidel"), analysis);
+    writeRealRays(json.Key("real_rays"), analysis);
 }
 
-void AddAberrationFields(JsonValue::Object& object, const LensAberrations& aberrations) {
+void WriteAberrationMembers(JsonWriter& json, const LensAberrations& aberrations) {
     if (aberrations.analysis) {
-        AddAberrationFields(object, *aberrations.analysis);
+        WriteAberrationMembers(json, *aberrations.analysis);
         return;
     }
-    JsonValue::Array errors;
+    json.Key("seidel").Null();
+    json.Key("real_rays").Null();
+    json.Key("aberration_errors").BeginArray();
     for (const std::string& problem : aberrations.problems) {
-        errors.emplace_back(problem);
+        json.String(problem);
     }
-    object.insert(
-        object.end(),
-        {{"seidel", nullptr}, {"real_rays", nullptr}, {"aberration_errors", std::move(errors)}});
+    json.EndArray();
 }

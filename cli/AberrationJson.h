@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ struct AberrationAnalysis;
 struct LensAberrations;
 } // namespace optics
 
-// Adds the third-order aberrations and the real rays to a --json object:
+// Writes the third-order aberrations and the real rays as members of a --json object:
 //   seidel: {surfaces [{S1, S2, S3, S4, S5}], sums {S1..S5}, petzval_sum, petzval_radius,
 //            colour {surfaces [{C1, C2} or null], sums {C1, C2} or null},
 //            transverse {spherical, sagittal_coma, tangential_coma,
@@ -26,8 +26,8 @@ struct LensAberrations;
 //               longitudinal_spherical, longitudinal_spherical_third_order,
 //               distortion_percent, distortion_percent_third_order, chief_image_height}
 // Whatever a lens does not have is null.
-void AddAberrationFields(JsonValue::Object& object, const optics::AberrationAnalysis& analysis);
+void WriteAberrationMembers(JsonWriter& json, const optics::AberrationAnalysis& analysis);
 
 // The same for the aberrations of a lens's analysis; when the lens or its imaging cannot be
 // computed both are null and aberration_errors lists why.
-void AddAberrationFields(JsonValue::Object& object, const optics::LensAberrations& aberrations);
+void WriteAberrationMembers(JsonWriter& json, const optics::LensAberrations& aberrations);

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ImagingOptions.h"
+#include "JsonWriter.h"
 #include "OptionScan.h"
 #include "ParallelTraces.h"
 #include "RayOptions.h"
@@ -395,7 +396,11 @@ int runTrace(const TraceOptions& options, std::istream& in, std::ostream& out, s
     try {
         const TraceRun run = traceFile(options, file, in);
         if (options.json) {
-            output = JsonValue(TraceJson(run, options.reversed, file)).Text() + "\n";
+            AppendJsonLine(output, TraceJsonSize(run), [&](JsonWriter& json) {
+                json.BeginObject();
+                WriteTraceMembers(json, run, options.reversed, file);
+                json.EndObject();
+            });
         } else if (run.failures.empty()) {
             output = TraceText(run, options.reversed);
         }

@@ -1,5 +1,7 @@
 #include "ImagingJson.h"
 
+#include "JsonNumber.h"
+
 #include "optics/Imaging.h"
 
 #include "platform/TextConvert.h"
@@ -9,19 +11,6 @@
 using namespace optics;
 
 namespace {
-
-JsonValue number(Extended value) {
-    return static_cast<double>(value);
-}
-
-JsonValue numberOrNull(const std::optional<Extended>& value) {
-    return value ? number(*value) : JsonValue(nullptr);
-}
-
-JsonValue pupil(const Pupil& p) {
-    return JsonValue::Object{{"position", numberOrNull(p.position)},
-                             {"diameter", numberOrNull(p.diameter)}};
-}
 
 const char* settingName(ImagingSetting setting) {
     switch (setting) {
@@ -43,27 +32,30 @@ const char* settingName(ImagingSetting setting) {
     return "lens";
 }
 
-JsonValue elementsOf(const ImagingResult& result) {
-    JsonValue::Array elements;
-    elements.reserve(result.elements.size());
+void writeElements(JsonWriter& json, const ImagingResult& result) {
+    json.BeginArray();
     for (const ElementFocalLength& element : result.elements) {
-        elements.emplace_back(JsonValue::Object{
-            {"first", element.first}, {"last", element.last}, {"efl", numberOrNull(element.efl)}});
+        json.BeginObject();
+        json.Key("first").Number(element.first);
+        json.Key("last").Number(element.last);
+        JsonNumberOrNull(json.Key("efl"), element.efl);
+        json.EndObject();
     }
-    return elements;
+    json.EndArray();
 }
 
-JsonValue problemsOf(const ImagingResult& result) {
-    JsonValue::Array problems;
+void writeProblems(JsonWriter& json, const ImagingResult& result) {
+    json.BeginArray();
     for (const ImagingProblem& problem : result.problems) {
-        JsonValue::Object entry{{"setting", settingName(problem.setting)},
-                                {"message", problem.message}};
+        json.BeginObject();
+        json.Key("setting").String(settingName(problem.setting));
+        json.Key("message").String(problem.message);
         if (problem.surface != 0) {
-            entry.push_back({"surface", problem.surface});
+            json.Key("surface").Number(problem.surface);
         }
-        problems.emplace_back(std::move(entry));
+        json.EndObject();
     }
-    return problems;
+    json.EndArray();
 }
 
 // The quantities that are one number, in the order both outputs give them.
@@ -90,65 +82,100 @@ std::vector<std::pair<std::string, std::optional<Extended>>> scalarsOf(const Ima
     };
 }
 
-JsonValue::Object quantitiesOf(const ImagingData& d) {
-    JsonValue::Array rays;
-    rays.reserve(d.surfaces.size());
-    JsonValue::Array overfilled;
-    JsonValue::Array warnings;
-    for (const std::string& warning : d.warnings) {
-        warnings.emplace_back(warning);
-    }
+void writePupil(JsonWriter& json, const Pupil& p) {
+    json.BeginObject();
+    JsonNumberOrNull(json.Key("position"), p.position);
+    JsonNumberOrNull(json.Key("diameter"), p.diameter);
+    json.EndObject();
+}
+
+void writeRays(JsonWriter& json, const ImagingData& d) {
     for (const ImagingSurface& s : d.surfaces) {
-        rays.emplace_back(JsonValue::Object{{"y", number(s.marginal.height)},
-                                            {"u", number(s.marginal.angleAfter)},
-                                            {"y_chief", number(s.chief.height)},
-                                            {"u_chief", number(s.chief.angleAfter)}});
+        json.BeginObject();
+        JsonNumber(json.Key("y"), s.marginal.height);
+        JsonNumber(json.Key("u"), s.marginal.angleAfter);
+        JsonNumber(json.Key("y_chief"), s.chief.height);
+        JsonNumber(json.Key("u_chief"), s.chief.angleAfter);
+        json.EndObject();
+    }
+}
+
+void writeOverfilled(JsonWriter& json, const ImagingData& d) {
+    for (const ImagingSurface& s : d.surfaces) {
         if (s.marginalOverfills || s.chiefOverfills) {
-            overfilled.emplace_back(JsonValue::Object{{"surface", s.surface},
-                                                      {"marginal", s.marginalOverfills},
-                                                      {"chief", s.chiefOverfills}});
+            json.BeginObject();
+            json.Key("surface").Number(s.surface);
+            json.Key("marginal").Bool(s.marginalOverfills);
+            json.Key("chief").Bool(s.chiefOverfills);
+            json.EndObject();
         }
     }
-    return {
-        {"object_distance", numberOrNull(d.objectDistance)},
-        {"image_distance", numberOrNull(d.imageDistance)},
-        {"magnification", numberOrNull(d.magnification)},
-        {"object_to_image", numberOrNull(d.objectToImage)},
-        {"entrance_pupil", pupil(d.entrancePupil)},
-        {"exit_pupil", pupil(d.exitPupil)},
-        {"pupil_magnification", numberOrNull(d.pupilMagnification)},
-        {"stop", d.stop},
-        {"f_number", numberOrNull(d.fNumber)},
-        {"working_f_number", numberOrNull(d.workingFNumber)},
-        {"na_object", numberOrNull(d.naObject)},
-        {"na_image", numberOrNull(d.naImage)},
-        {"lagrange_invariant", number(d.lagrangeInvariant)},
-        {"image_height", numberOrNull(d.imageHeight)},
-        {"field_of_view", numberOrNull(d.fieldOfView)},
-        {"angular_magnification", numberOrNull(d.angularMagnification)},
-        {"rays", std::move(rays)},
-        {"overfilled", std::move(overfilled)},
-        {"warnings", std::move(warnings)},
+}
+
+// The quantities of `d`; without `d` the same members, every quantity null and every list
+// empty, so a reader finds them all.
+void writeQuantities(JsonWriter& json, const ImagingData* d) {
+    const auto quantity = [&json, d](JsonKey key, auto member) {
+        json.Key(key);
+        if (d == nullptr) {
+            json.Null();
+        } else if constexpr (requires { (d->*member).has_value(); }) {
+            JsonNumberOrNull(json, d->*member);
+        } else {
+            JsonNumber(json, d->*member);
+        }
     };
+    const auto pupil = [&json, d](JsonKey key, Pupil ImagingData::*member) {
+        if (d == nullptr) {
+            json.Key(key).Null();
+        } else {
+            writePupil(json.Key(key), d->*member);
+        }
+    };
+    const auto list = [&json, d](JsonKey key, void (*write)(JsonWriter&, const ImagingData&)) {
+        json.Key(key).BeginArray();
+        if (d != nullptr) {
+            write(json, *d);
+        }
+        json.EndArray();
+    };
+    quantity("object_distance", &ImagingData::objectDistance);
+    quantity("image_distance", &ImagingData::imageDistance);
+    quantity("magnification", &ImagingData::magnification);
+    quantity("object_to_image", &ImagingData::objectToImage);
+    pupil("entrance_pupil", &ImagingData::entrancePupil);
+    pupil("exit_pupil", &ImagingData::exitPupil);
+    quantity("pupil_magnification", &ImagingData::pupilMagnification);
+    if (d == nullptr) {
+        json.Key("stop").Null();
+    } else {
+        json.Key("stop").Number(d->stop);
+    }
+    quantity("f_number", &ImagingData::fNumber);
+    quantity("working_f_number", &ImagingData::workingFNumber);
+    quantity("na_object", &ImagingData::naObject);
+    quantity("na_image", &ImagingData::naImage);
+    quantity("lagrange_invariant", &ImagingData::lagrangeInvariant);
+    quantity("image_height", &ImagingData::imageHeight);
+    quantity("field_of_view", &ImagingData::fieldOfView);
+    quantity("angular_magnification", &ImagingData::angularMagnification);
+    list("rays", writeRays);
+    list("overfilled", writeOverfilled);
+    list("warnings", [](JsonWriter& json, const ImagingData& d) {
+        for (const std::string& warning : d.warnings) {
+            json.String(warning);
+        }
+    });
 }
 
 } // namespace
 
-JsonValue ImagingJson(const ImagingResult& result) {
-    JsonValue::Object object;
-    if (result.data) {
-        object = quantitiesOf(*result.data);
-    } else {
-        // The same members, every quantity null, so a reader finds them all.
-        for (auto& [key, value] : quantitiesOf(ImagingData{})) {
-            object.push_back({key, key == "rays" || key == "overfilled" || key == "warnings"
-                                       ? JsonValue(JsonValue::Array{})
-                                       : JsonValue(nullptr)});
-        }
-    }
-    object.push_back({"elements", elementsOf(result)});
-    object.push_back({"problems", problemsOf(result)});
-    return object;
+void WriteImagingJson(JsonWriter& json, const ImagingResult& result) {
+    json.BeginObject();
+    writeQuantities(json, result.data ? &*result.data : nullptr);
+    writeElements(json.Key("elements"), result);
+    writeProblems(json.Key("problems"), result);
+    json.EndObject();
 }
 
 std::string ImagingText(const ImagingResult& result) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ struct ImagingResult;
 // 1e9 times the lens's length scale away, each a text), elements [{first, last, efl}] and
 // problems [{setting, message}]. With a problem every quantity but the elements is null.
 // A ray height within 1e-15 of the length scale from 0 is 0.
-JsonValue ImagingJson(const optics::ImagingResult& result);
+void WriteImagingJson(JsonWriter& json, const optics::ImagingResult& result);
 
 // The same as lines "imaging.KEY<TAB>VALUE" for --trace without --json: the problems,
 // then each quantity that is one number (a pupil as KEY_position and KEY_diameter),

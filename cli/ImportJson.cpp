@@ -4,28 +4,37 @@
 
 namespace {
 
-JsonValue numberOrNull(const std::string& text) {
-    const auto value = ReadNumberToken(text);
-    return value ? JsonValue(*value) : JsonValue(nullptr);
+void writeNumberOrNull(JsonWriter& json, const std::string& text) {
+    if (const auto value = ReadNumberToken(text)) {
+        json.Number(*value);
+    } else {
+        json.Null();
+    }
 }
 
 } // namespace
 
-JsonValue ImportJson(const ImportNotes& notes) {
-    JsonValue::Array glasses;
-    glasses.reserve(notes.glasses.size());
+void WriteImportJson(JsonWriter& json, const ImportNotes& notes) {
+    json.BeginObject();
+    json.Key("format").String(notes.format);
+    json.Key("glasses").BeginArray();
     for (const ImportedGlass& glass : notes.glasses) {
-        glasses.emplace_back(JsonValue::Object{{"surface", glass.surface},
-                                               {"name", glass.name},
-                                               {"nd", numberOrNull(glass.nd)},
-                                               {"vd", numberOrNull(glass.vd)},
-                                               {"source", GlassSourceName(glass.source)}});
+        json.BeginObject();
+        json.Key("surface").Number(glass.surface);
+        json.Key("name").String(glass.name);
+        writeNumberOrNull(json.Key("nd"), glass.nd);
+        writeNumberOrNull(json.Key("vd"), glass.vd);
+        json.Key("source").String(GlassSourceName(glass.source));
+        json.EndObject();
     }
-    JsonValue::Array ignored;
-    ignored.reserve(notes.ignored.size());
+    json.EndArray();
+    json.Key("ignored").BeginArray();
     for (const ZmxLine& line : notes.ignored) {
-        ignored.emplace_back(JsonValue::Object{{"line", line.line}, {"text", line.text}});
+        json.BeginObject();
+        json.Key("line").Number(line.line);
+        json.Key("text").String(line.text);
+        json.EndObject();
     }
-    return JsonValue::Object{
-        {"format", notes.format}, {"glasses", std::move(glasses)}, {"ignored", std::move(ignored)}};
+    json.EndArray();
+    json.EndObject();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 #include "lensfiles/ZmxImport.h"
 
 // The import notes as --json prints them under "import": {"format", "glasses":
 // [{surface, name, nd, vd (null for none), source}], "ignored": [{line, text}]}.
-JsonValue ImportJson(const ImportNotes& notes);
+void WriteImportJson(JsonWriter& json, const ImportNotes& notes);

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 #include "platform/Extended.h"
 
 #include <optional>
 
 // An extended value as a JSON number in double precision (null when it is not finite),
 // and null for a value a lens does not have.
-inline JsonValue JsonNumber(Extended value) {
-    return static_cast<double>(value);
+inline void JsonNumber(JsonWriter& json, Extended value) {
+    json.Number(static_cast<double>(value));
 }
 
-inline JsonValue JsonNumberOrNull(const std::optional<Extended>& value) {
-    return value ? JsonNumber(*value) : JsonValue(nullptr);
+inline void JsonNumberOrNull(JsonWriter& json, const std::optional<Extended>& value) {
+    if (value) {
+        JsonNumber(json, *value);
+    } else {
+        json.Null();
+    }
 }

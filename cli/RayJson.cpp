@@ -4,66 +4,71 @@
 
 #include "platform/TextConvert.h"
 
-#include <utility>
-
 using namespace rays;
 
 namespace {
 
-JsonValue fansOf(const std::vector<FieldFans>& fans) {
-    JsonValue::Array fields;
-    fields.reserve(fans.size());
+void writeFans(JsonWriter& json, const std::vector<FieldFans>& fans) {
+    json.BeginArray();
     for (const FieldFans& fan : fans) {
-        JsonValue::Array tangential;
-        JsonValue::Array sagittal;
-        tangential.reserve(fan.tangential.size());
-        sagittal.reserve(fan.sagittal.size());
+        json.BeginObject();
+        JsonNumber(json.Key("field"), fan.field);
+        json.Key("tangential").BeginArray();
         for (const FanRay& ray : fan.tangential) {
-            tangential.emplace_back(
-                JsonValue::Object{{"py", JsonNumber(ray.pupil)}, {"ey", JsonNumberOrNull(ray.ey)}});
+            json.BeginObject();
+            JsonNumber(json.Key("py"), ray.pupil);
+            JsonNumberOrNull(json.Key("ey"), ray.ey);
+            json.EndObject();
         }
+        json.EndArray();
+        json.Key("sagittal").BeginArray();
         for (const FanRay& ray : fan.sagittal) {
-            sagittal.emplace_back(JsonValue::Object{{"px", JsonNumber(ray.pupil)},
-                                                    {"ex", JsonNumberOrNull(ray.ex)},
-                                                    {"ey", JsonNumberOrNull(ray.ey)}});
+            json.BeginObject();
+            JsonNumber(json.Key("px"), ray.pupil);
+            JsonNumberOrNull(json.Key("ex"), ray.ex);
+            JsonNumberOrNull(json.Key("ey"), ray.ey);
+            json.EndObject();
         }
-        fields.emplace_back(JsonValue::Object{{"field", JsonNumber(fan.field)},
-                                              {"tangential", std::move(tangential)},
-                                              {"sagittal", std::move(sagittal)}});
+        json.EndArray();
+        json.EndObject();
     }
-    return fields;
+    json.EndArray();
 }
 
-JsonValue spotsOf(const std::vector<SpotDiagram>& spots) {
-    JsonValue::Array fields;
-    fields.reserve(spots.size());
+void writeSpots(JsonWriter& json, const std::vector<SpotDiagram>& spots) {
+    json.BeginArray();
     for (const SpotDiagram& spot : spots) {
-        JsonValue centroid = nullptr;
+        json.BeginObject();
+        JsonNumber(json.Key("field"), spot.field);
+        json.Key("rays").Number(spot.rays);
+        json.Key("lost").Number(spot.lost);
+        json.Key("centroid");
         if (spot.centroid) {
-            centroid = JsonValue::Object{{"x", JsonNumber(spot.centroid->x)},
-                                         {"y", JsonNumber(spot.centroid->y)}};
+            json.BeginObject();
+            JsonNumber(json.Key("x"), spot.centroid->x);
+            JsonNumber(json.Key("y"), spot.centroid->y);
+            json.EndObject();
+        } else {
+            json.Null();
         }
-        fields.emplace_back(JsonValue::Object{{"field", JsonNumber(spot.field)},
-                                              {"rays", spot.rays},
-                                              {"lost", spot.lost},
-                                              {"centroid", std::move(centroid)},
-                                              {"rms_radius", JsonNumberOrNull(spot.rmsRadius)},
-                                              {"geo_radius", JsonNumberOrNull(spot.geoRadius)}});
+        JsonNumberOrNull(json.Key("rms_radius"), spot.rmsRadius);
+        JsonNumberOrNull(json.Key("geo_radius"), spot.geoRadius);
+        json.EndObject();
     }
-    return fields;
+    json.EndArray();
 }
 
-JsonValue curvesOf(const std::vector<FieldCurvePoint>& curves) {
-    JsonValue::Array points;
-    points.reserve(curves.size());
+void writeCurves(JsonWriter& json, const std::vector<FieldCurvePoint>& curves) {
+    json.BeginArray();
     for (const FieldCurvePoint& point : curves) {
-        points.emplace_back(
-            JsonValue::Object{{"field", JsonNumber(point.field)},
-                              {"tangential_focus", JsonNumberOrNull(point.tangentialFocus)},
-                              {"sagittal_focus", JsonNumberOrNull(point.sagittalFocus)},
-                              {"distortion_percent", JsonNumberOrNull(point.distortionPercent)}});
+        json.BeginObject();
+        JsonNumber(json.Key("field"), point.field);
+        JsonNumberOrNull(json.Key("tangential_focus"), point.tangentialFocus);
+        JsonNumberOrNull(json.Key("sagittal_focus"), point.sagittalFocus);
+        JsonNumberOrNull(json.Key("distortion_percent"), point.distortionPercent);
+        json.EndObject();
     }
-    return points;
+    json.EndArray();
 }
 
 std::string valueText(const std::optional<Extended>& value) {
@@ -72,21 +77,21 @@ std::string valueText(const std::optional<Extended>& value) {
 
 } // namespace
 
-void AddRayFields(JsonValue::Object& object, const optics::RayResults& results) {
+void WriteRayMembers(JsonWriter& json, const optics::RayResults& results) {
     if (!results.analysis) {
-        JsonValue::Array errors;
+        json.Key("ray_fans").Null();
+        json.Key("spots").Null();
+        json.Key("field_curves").Null();
+        json.Key("ray_errors").BeginArray();
         for (const std::string& problem : results.problems) {
-            errors.emplace_back(problem);
+            json.String(problem);
         }
-        object.insert(object.end(), {{"ray_fans", nullptr},
-                                     {"spots", nullptr},
-                                     {"field_curves", nullptr},
-                                     {"ray_errors", std::move(errors)}});
+        json.EndArray();
         return;
     }
-    object.push_back({"ray_fans", fansOf(results.analysis->fans)});
-    object.push_back({"spots", spotsOf(results.analysis->spots)});
-    object.push_back({"field_curves", curvesOf(results.analysis->fieldCurves)});
+    writeFans(json.Key("ray_fans"), results.analysis->fans);
+    writeSpots(json.Key("spots"), results.analysis->spots);
+    writeCurves(json.Key("field_curves"), results.analysis->fieldCurves);
 }
 
 std::string RayText(const optics::RayResults& results, bool ownProblems) {

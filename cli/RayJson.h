@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 
 #include "optics/RayResults.h"
 
@@ -11,6 +11,6 @@
 // (each null where there are none, with "ray_errors" saying why), and the text lines
 // rays.spot_rms_radius.H and rays.distortion_percent.H for each field fraction H, or a
 // line rays.problem for each reason there are none (`ownProblems`: beside the imaging's).
-void AddRayFields(JsonValue::Object& object, const optics::RayResults& results);
+void WriteRayMembers(JsonWriter& json, const optics::RayResults& results);
 
 std::string RayText(const optics::RayResults& results, bool ownProblems);

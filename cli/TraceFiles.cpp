@@ -1,7 +1,7 @@
 #include "TraceFiles.h"
 
 #include "CommandLine.h"
-#include "Json.h"
+#include "JsonWriter.h"
 #include "NameList.h"
 #include "ParallelTraces.h"
 #include "StandardOutput.h"
@@ -9,6 +9,7 @@
 #include "TraceRun.h"
 #include "platform/Exceptions.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <istream>
@@ -66,10 +67,12 @@ void traceOne(const std::string& file, std::istream& in, const ManyFiles& reques
         const TraceRun run = trace(file, in);
         outcome.errors = FailureLines(run, ShownFileName(file));
         if (request.json) {
-            JsonValue::Object object = TraceJson(run, request.reversed, file);
-            object.insert(object.begin(), {"file", file});
-            JsonValue(std::move(object)).AppendTo(outcome.output);
-            outcome.output += '\n';
+            AppendJsonLine(outcome.output, TraceJsonSize(run), [&](JsonWriter& json) {
+                json.BeginObject();
+                json.Key("file").String(file);
+                WriteTraceMembers(json, run, request.reversed, file);
+                json.EndObject();
+            });
         } else if (run.failures.empty()) {
             putWithFileColumn(outcome.output, file, TraceText(run, request.reversed));
         }
@@ -78,14 +81,15 @@ void traceOne(const std::string& file, std::istream& in, const ManyFiles& reques
         if (request.json) {
             const std::vector<CommandFailure> read{
                 {"read", refusal.MessageLine(), refusal.Place()}};
-            JsonValue(JsonValue::Object{{"file", file},
-                                        {"bfd", nullptr},
-                                        {"bpp", nullptr},
-                                        {"ffd", nullptr},
-                                        {"fpp", nullptr},
-                                        {"errors", ErrorsJson(read, file)}})
-                .AppendTo(outcome.output);
-            outcome.output += '\n';
+            AppendJsonLine(outcome.output, 1024, [&](JsonWriter& json) {
+                json.BeginObject();
+                json.Key("file").String(file);
+                for (const JsonKey key : std::array<JsonKey, 4>{"bfd", "bpp", "ffd", "fpp"}) {
+                    json.Key(key).Null();
+                }
+                WriteErrorsJson(json.Key("errors"), read, file);
+                json.EndObject();
+            });
         }
         outcome.errors.assign(1, refusal.MessageLine());
     }

@@ -33,8 +33,13 @@ std::optional<ResultTexts> runRecorded(const char* name, std::vector<CommandFail
     }
 }
 
-JsonValue textOrNull(const std::optional<ResultTexts>& texts, std::string ResultTexts::*member) {
-    return texts ? JsonValue((*texts).*member) : JsonValue(nullptr);
+void writeTextOrNull(JsonWriter& json, const std::optional<ResultTexts>& texts,
+                     std::string ResultTexts::*member) {
+    if (texts) {
+        json.String((*texts).*member);
+    } else {
+        json.Null();
+    }
 }
 
 } // namespace
@@ -63,17 +68,22 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensRead
     return run;
 }
 
-JsonValue ErrorsJson(const std::vector<CommandFailure>& failures, const std::string& file) {
-    JsonValue::Array errors;
+void WriteErrorsJson(JsonWriter& json, const std::vector<CommandFailure>& failures,
+                     const std::string& file) {
+    json.BeginArray();
     for (const CommandFailure& failure : failures) {
-        errors.emplace_back(JsonValue::Object{
-            {"command", failure.command},
-            {"message", failure.message},
-            {"file", file},
-            {"place", failure.place.empty() ? JsonValue(nullptr) : JsonValue(failure.place)},
-        });
+        json.BeginObject();
+        json.Key("command").String(failure.command);
+        json.Key("message").String(failure.message);
+        json.Key("file").String(file);
+        if (failure.place.empty()) {
+            json.Key("place").Null();
+        } else {
+            json.Key("place").String(failure.place);
+        }
+        json.EndObject();
     }
-    return errors;
+    json.EndArray();
 }
 
 std::vector<std::string> FailureLines(const TraceRun& run, const std::string& file) {
@@ -111,42 +121,54 @@ std::string TraceText(const TraceRun& run, bool reversed) {
     return text;
 }
 
-JsonValue::Object TraceJson(const TraceRun& run, bool reversed, const std::string& file) {
-    JsonValue::Object object;
-    object.reserve(48); // room for every member, and for a "file" put before them
-    object.push_back({"bfd", textOrNull(run.forward, &ResultTexts::focalDistance)});
-    object.push_back({"bpp", textOrNull(run.forward, &ResultTexts::principalPlane)});
-    object.push_back({"ffd", textOrNull(run.reverse, &ResultTexts::focalDistance)});
-    object.push_back({"fpp", textOrNull(run.reverse, &ResultTexts::principalPlane)});
-    object.push_back({"errors", ErrorsJson(run.failures, file)});
+void WriteTraceMembers(JsonWriter& json, const TraceRun& run, bool reversed,
+                       const std::string& file) {
+    writeTextOrNull(json.Key("bfd"), run.forward, &ResultTexts::focalDistance);
+    writeTextOrNull(json.Key("bpp"), run.forward, &ResultTexts::principalPlane);
+    writeTextOrNull(json.Key("ffd"), run.reverse, &ResultTexts::focalDistance);
+    writeTextOrNull(json.Key("fpp"), run.reverse, &ResultTexts::principalPlane);
+    WriteErrorsJson(json.Key("errors"), run.failures, file);
     const auto text = [](const std::optional<ResultTexts>& texts,
                          std::string ResultTexts::*member) {
-        return texts ? std::optional<std::string>((*texts).*member) : std::nullopt;
+        return texts ? &((*texts).*member) : nullptr;
     };
     const optics::Analysis& analysis = run.analysis;
-    AddFirstOrderFields(object, analysis.firstOrder,
-                        {text(run.forward, &ResultTexts::focalDistance),
-                         text(run.forward, &ResultTexts::principalPlane),
-                         text(run.reverse, &ResultTexts::focalDistance),
-                         text(run.reverse, &ResultTexts::principalPlane)});
-    object.push_back(
-        {"imaging", analysis.imaging ? ImagingJson(*analysis.imaging) : JsonValue(nullptr)});
-    AddAberrationFields(object, analysis.aberrations);
-    AddRayFields(object, analysis.rays);
+    WriteFirstOrderMembers(json, analysis.firstOrder,
+                           {text(run.forward, &ResultTexts::focalDistance),
+                            text(run.forward, &ResultTexts::principalPlane),
+                            text(run.reverse, &ResultTexts::focalDistance),
+                            text(run.reverse, &ResultTexts::principalPlane)});
+    if (analysis.imaging) {
+        WriteImagingJson(json.Key("imaging"), *analysis.imaging);
+    } else {
+        json.Key("imaging").Null();
+    }
+    WriteAberrationMembers(json, analysis.aberrations);
+    WriteRayMembers(json, analysis.rays);
     if (reversed) {
-        JsonValue::Array rows;
-        rows.reserve(run.reversed.size());
-        for (const SurfaceTexts& row : run.reversed) {
-            rows.emplace_back(
-                JsonValue::Object{{"r", row.radius}, {"d", row.distance}, {"nd", row.index}});
+        json.Key("reversed");
+        if (run.reverse) {
+            json.BeginArray();
+            for (const SurfaceTexts& row : run.reversed) {
+                json.BeginObject();
+                json.Key("r").String(row.radius);
+                json.Key("d").String(row.distance);
+                json.Key("nd").String(row.index);
+                json.EndObject();
+            }
+            json.EndArray();
+        } else {
+            json.Null();
         }
-        object.push_back(
-            {"reversed", run.reverse ? JsonValue(std::move(rows)) : JsonValue(nullptr)});
     }
     if (run.import) {
-        object.push_back({"import", ImportJson(*run.import)});
+        WriteImportJson(json.Key("import"), *run.import);
     }
-    return object;
+}
+
+std::size_t TraceJsonSize(const TraceRun& run) {
+    // Over what a lens of 20 surfaces and the usual real rays takes, 10 to 11 thousand.
+    return 4096 + 640 * run.reversed.size();
 }
 
 std::optional<double> ParaxialImageDistance(const LensFile& lens) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "JsonWriter.h"
 #include "lensfiles/ZmxImport.h"
 #include "lensfiles/csv/PrescriptionFile.h"
 #include "optics/Analysis.h"
@@ -45,7 +45,8 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensRead
 
 // The failures as --json lists them under "errors": [{command, message, file, place}],
 // place null when none is known.
-JsonValue ErrorsJson(const std::vector<CommandFailure>& failures, const std::string& file);
+void WriteErrorsJson(JsonWriter& json, const std::vector<CommandFailure>& failures,
+                     const std::string& file);
 
 // The failures as the lines --trace writes after "paraxial: ": "FILE: COMMAND: PLACE:
 // MESSAGE", the place left out when none is known.
@@ -57,11 +58,16 @@ std::vector<std::string> FailureLines(const TraceRun& run, const std::string& fi
 // real-ray lines (rays.spot_rms_radius.H, rays.distortion_percent.H, rays.problem).
 std::string TraceText(const TraceRun& run, bool reversed);
 
-// The object --json prints, whatever failed: first the four texts (null where their
-// command failed), then "errors" [{command, message, file, place}], then the first-order
-// data of the lens as the file gave it, and with `reversed` the table as the reverse
-// trace left it (null when it failed), and last, for a .zmx file, "import".
-JsonValue::Object TraceJson(const TraceRun& run, bool reversed, const std::string& file);
+// The members of the object --json prints, whatever failed, into an object `json` has begun:
+// first the four texts (null where their command failed), then "errors" [{command, message,
+// file, place}], then the first-order data of the lens as the file gave it, and with
+// `reversed` the table as the reverse trace left it (null when it failed), and last, for a
+// .zmx file, "import".
+void WriteTraceMembers(JsonWriter& json, const TraceRun& run, bool reversed,
+                       const std::string& file);
+
+// About how many characters WriteTraceMembers writes for `run`, to make room for them at once.
+std::size_t TraceJsonSize(const TraceRun& run);
 
 // The distance from the last surface to the paraxial image of `lens` with its settings,
 // as a written .zmx file puts it; none where there is no finite image or the lens cannot
