@@ -133,18 +133,6 @@ void JsonWriter::grow(std::size_t size) {
     limit_ = out_.data() + out_.size();
 }
 
-JsonWriter& JsonWriter::Key(JsonKey key) {
-    const std::string_view name = key.Name();
-    char* text = valueRoom(name.size() + 3);
-    *text++ = '"';
-    text = writeCopy(text, name);
-    *text++ = '"';
-    *text++ = ':';
-    end_ = text;
-    afterValue_ = false;
-    return *this;
-}
-
 void JsonWriter::Null() {
     char* text = valueRoom(4);
     std::memcpy(text, "null", 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,20 @@ class JsonWriter {
     void BeginArray() { open('['); }
     void EndArray() { close(']'); }
 
-    // The member's name; the next value written is the member's.
-    JsonWriter& Key(JsonKey key);
+    // The member's name; the next value written is the member's. Written here, where the
+    // name's length is known when compiling, so that it is copied without a call.
+    JsonWriter& Key(JsonKey key) {
+        const std::string_view name = key.Name();
+        char* text = valueRoom(name.size() + 3);
+        *text++ = '"';
+        std::memcpy(text, name.data(), name.size());
+        text += name.size();
+        *text++ = '"';
+        *text++ = ':';
+        end_ = text;
+        afterValue_ = false;
+        return *this;
+    }
 
     void Null();
     void Bool(bool value);

@@ -3,10 +3,27 @@
 #include "platform/TextConvert.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
 namespace optics {
+namespace {
+
+// 10^-d for d = 0 to MaxAgreeingDigits, as std::pow gives them (for 10^-2 and 10^-3 a unit
+// in the last place away from the nearest long double), worked out once.
+const std::array<Extended, MaxAgreeingDigits + 1>& negativePowersOfTen() {
+    static const auto powers = [] {
+        std::array<Extended, MaxAgreeingDigits + 1> table{};
+        for (int d = 0; d <= MaxAgreeingDigits; ++d) {
+            table[static_cast<std::size_t>(d)] = std::pow(10.0L, -d);
+        }
+        return table;
+    }();
+    return powers;
+}
+
+} // namespace
 
 int SignificantDigitsOf(const std::string& text) {
     Extended value = 0;
@@ -41,8 +58,9 @@ std::optional<int> AgreeingDigits(const std::string& shownText, Extended exact, 
     }
     const Extended difference = std::fabs(shown - exact);
     const Extended reference = std::max(std::fabs(exact), std::fabs(scale));
+    const auto& powers = negativePowersOfTen();
     const auto agrees = [&](int digits) {
-        return difference <= std::pow(10.0L, -digits) * reference;
+        return difference <= powers[static_cast<std::size_t>(digits)] * reference;
     };
     int digits = 0;
     while (digits < MaxAgreeingDigits && agrees(digits + 1)) {

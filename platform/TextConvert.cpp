@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "QuotedText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,35 +48,60 @@ Decimal roundToDecimal(Extended value) {
     return decimal;
 }
 
-// d[.ddd]E[-]x
-void appendScientific(std::string& text, const Decimal& d) {
-    const std::string_view digits = d.Digits();
-    text += digits.front();
-    if (digits.size() > 1) {
-        text += '.';
-        text.append(digits.substr(1));
+// The text FloatToStr writes, built in place: a sign, 15 digits, a point and "E-4951" at
+// the longest, so it fits a short buffer and becomes a string in one step.
+class ShortText {
+  public:
+    void Put(char c) { text_[size_++] = c; }
+    void Put(std::string_view part) {
+        part.copy(text_.data() + size_, part.size());
+        size_ += part.size();
     }
-    text += 'E';
-    text += std::to_string(d.exponent);
+    void Repeat(std::size_t count, char c) {
+        std::fill_n(text_.data() + size_, count, c);
+        size_ += count;
+    }
+    void PutInteger(int value) {
+        size_ = static_cast<std::size_t>(
+            std::to_chars(text_.data() + size_, text_.data() + text_.size(), value).ptr -
+            text_.data());
+    }
+    [[nodiscard]] std::string String() const { return {text_.data(), size_}; }
+
+  private:
+    std::array<char, 32> text_{};
+    std::size_t size_ = 0;
+};
+
+// d[.ddd]E[-]x
+void putScientific(ShortText& text, const Decimal& d) {
+    const std::string_view digits = d.Digits();
+    text.Put(digits.front());
+    if (digits.size() > 1) {
+        text.Put('.');
+        text.Put(digits.substr(1));
+    }
+    text.Put('E');
+    text.PutInteger(d.exponent);
 }
 
-void appendFixed(std::string& text, const Decimal& d) {
+void putFixed(ShortText& text, const Decimal& d) {
     const std::string_view digits = d.Digits();
     if (d.exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        text.append(digits);
+        text.Put("0.");
+        text.Repeat(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text.Put(digits);
         return;
     }
     const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
     if (digits.size() <= integerDigits) {
-        text.append(digits);
-        text.append(integerDigits - digits.size(), '0');
+        text.Put(digits);
+        text.Repeat(integerDigits - digits.size(), '0');
         return;
     }
-    text.append(digits.substr(0, integerDigits));
-    text += '.';
-    text.append(digits.substr(integerDigits));
+    text.Put(digits.substr(0, integerDigits));
+    text.Put('.');
+    text.Put(digits.substr(integerDigits));
 }
 
 } // namespace
@@ -112,15 +138,14 @@ std::string FloatToStr(Extended value) {
         return "0";
     }
     const Decimal decimal = roundToDecimal(value);
-    std::string text;
-    text.reserve(24); // the longest: a sign, 15 digits, a point and "E-4951"
+    ShortText text;
     if (decimal.negative) {
-        text += '-';
+        text.Put('-');
     }
     if (decimal.exponent >= significantDigits || decimal.exponent < -5) {
-        appendScientific(text, decimal);
+        putScientific(text, decimal);
     } else {
-        appendFixed(text, decimal);
+        putFixed(text, decimal);
     }
-    return text;
+    return text.String();
 }
