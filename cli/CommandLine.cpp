@@ -298,7 +298,7 @@ std::vector<ImagingProblem> problemsOf(const optics::LensReading& reading,
 ImportedLens readLens(const std::string& file, std::istream& in, const GlassChoices& glasses,
                       std::optional<optics::LensReading>& reading) {
     const SettingsCheck readIntoModel = [&reading](const LensFile& lens) {
-        reading = optics::ReadLens(optics::FileTexts(lens));
+        reading = optics::ReadLens(lens);
         return problemsOf(*reading, lens.settings, static_cast<int>(lens.surfaces.size()));
     };
     if (file == "-") {
@@ -324,7 +324,7 @@ TraceRun traceFile(const TraceOptions& options, const std::string& file, std::is
     ImportedLens imported = readLens(file, in, options.glasses, reading);
     LensFile& lens = imported.lens;
     if (!reading) {
-        reading = optics::ReadLens(optics::FileTexts(lens));
+        reading = optics::ReadLens(lens);
     }
     if (!options.imaging.empty()) {
         for (const std::string& option : options.imaging) {
@@ -342,7 +342,7 @@ TraceRun traceFile(const TraceOptions& options, const std::string& file, std::is
     rays.traced = imagingSet || options.rayOption.has_value();
     // Without --json only the imaging lines, printed once a setting is given, show the analysis.
     const bool analysed = options.json || imagingSet;
-    TraceRun run = TraceLens(lens.surfaces, *reading, imagingSet, rays, analysed);
+    TraceRun run = TraceLens(std::move(lens.surfaces), *reading, imagingSet, rays, analysed);
     run.import = std::move(imported.notes);
     return run;
 }

@@ -44,7 +44,7 @@ void writeTextOrNull(JsonWriter& json, const std::optional<ResultTexts>& texts,
 
 } // namespace
 
-TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensReading& reading,
+TraceRun TraceLens(std::vector<SurfaceTexts> lens, const optics::LensReading& reading,
                    bool imagingSet, const rays::RayAnalysisOptions& rayOptions, bool analysed) {
     TraceRun run;
     if (analysed) {
@@ -55,7 +55,7 @@ TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensRead
     // reverse trace turns these rows alone: no table is filled for them. The count is
     // the one ApplyPrescription gives the table's count box.
     const std::string countText = std::to_string(lens.size());
-    LensCells rows(lens, reading.numbers);
+    LensCells rows(std::move(lens), reading.numbers);
     run.forward =
         runRecorded(ForwardCommand, run.failures, [&] { return RunForwardTrace(rows, countText); });
     run.reverse =
@@ -175,7 +175,7 @@ std::optional<double> ParaxialImageDistance(const LensFile& lens) {
     if (lens.surfaces.empty()) {
         return std::nullopt;
     }
-    const optics::Analysis analysis = optics::Analyse(optics::ReadLens(optics::FileTexts(lens)));
+    const optics::Analysis analysis = optics::Analyse(optics::ReadLens(lens));
     const auto& imaging = analysis.imaging;
     if (!imaging || !imaging->data || !imaging->data->imageDistance) {
         return std::nullopt;

@@ -39,7 +39,7 @@ struct TraceRun {
 // converted twice: `reading` must be of these same texts.
 // `imagingSet` says whether any setting was given; without `analysed` the lens is not
 // analysed (nothing shown needs it). Raises only what loading the surfaces raises.
-TraceRun TraceLens(const std::vector<SurfaceTexts>& lens, const optics::LensReading& reading,
+TraceRun TraceLens(std::vector<SurfaceTexts> lens, const optics::LensReading& reading,
                    bool imagingSet, const rays::RayAnalysisOptions& rayOptions = {},
                    bool analysed = true);
 

@@ -76,6 +76,33 @@ std::vector<Surface> readSurfaces(const std::vector<SurfaceTexts>& rows, std::in
     return surfaces;
 }
 
+LensReading readLens(const std::string& countText, const std::vector<SurfaceTexts>& rows,
+                     const ImagingSettingTexts& settings) {
+    LensReading reading;
+    Extended countValue = 0;
+    if (!TryStrToFloat(countText, countValue)) {
+        reading.errors.push_back("面數 " + SingleQuoted(countText) +
+                                 " 不是數字 / the number of surfaces " + SingleQuoted(countText) +
+                                 " is not a number");
+        return reading;
+    }
+    const std::int32_t count = SurfaceCountFromText(countText);
+    if (!IsTraceableCount(count)) {
+        reading.errors.push_back(
+            "面數必須在 2 到 20 之間 / the number of surfaces must be 2 to 20, "
+            "not " +
+            SingleQuoted(countText));
+        return reading;
+    }
+    reading.lens.surfaces = readSurfaces(rows, count, reading.errors, reading.numbers);
+    if (!reading.errors.empty()) {
+        reading.lens.surfaces.clear();
+        return reading;
+    }
+    reading.problems = ReadSettings(settings, reading.lens);
+    return reading;
+}
+
 } // namespace
 
 LensTexts TableTexts(const TCellGrid& table, const std::string& countText,
@@ -94,36 +121,12 @@ LensTexts TableTexts(const TCellGrid& table, const std::string& countText,
     return texts;
 }
 
-LensTexts FileTexts(const LensFile& file) {
-    return {.count = std::to_string(file.surfaces.size()),
-            .surfaces = file.surfaces,
-            .settings = file.settings};
+LensReading ReadLens(const LensTexts& texts) {
+    return readLens(texts.count, texts.surfaces, texts.settings);
 }
 
-LensReading ReadLens(const LensTexts& texts) {
-    LensReading reading;
-    Extended countValue = 0;
-    if (!TryStrToFloat(texts.count, countValue)) {
-        reading.errors.push_back("面數 " + SingleQuoted(texts.count) +
-                                 " 不是數字 / the number of surfaces " + SingleQuoted(texts.count) +
-                                 " is not a number");
-        return reading;
-    }
-    const std::int32_t count = SurfaceCountFromText(texts.count);
-    if (!IsTraceableCount(count)) {
-        reading.errors.push_back(
-            "面數必須在 2 到 20 之間 / the number of surfaces must be 2 to 20, "
-            "not " +
-            SingleQuoted(texts.count));
-        return reading;
-    }
-    reading.lens.surfaces = readSurfaces(texts.surfaces, count, reading.errors, reading.numbers);
-    if (!reading.errors.empty()) {
-        reading.lens.surfaces.clear();
-        return reading;
-    }
-    reading.problems = ReadSettings(texts.settings, reading.lens);
-    return reading;
+LensReading ReadLens(const LensFile& file) {
+    return readLens(std::to_string(file.surfaces.size()), file.surfaces, file.settings);
 }
 
 LensReading WithSettings(const LensReading& reading, const ImagingSettingTexts& settings) {

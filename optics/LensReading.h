@@ -29,9 +29,6 @@ struct LensTexts {
 LensTexts TableTexts(const TCellGrid& table, const std::string& countText,
                      const ImagingSettingTexts& settings);
 
-// The texts of a lens file: its N surfaces, the count N.
-LensTexts FileTexts(const LensFile& file);
-
 struct LensReading {
     Lens lens;                       // no surfaces when `errors` has any
     std::vector<std::string> errors; // the surfaces cannot be read, each naming its cell
@@ -54,6 +51,9 @@ struct LensReading {
 // inside (-90, 90), a stop that is no surface of the lens, an f-number or a field angle
 // with a finite object, an NA or an object height with the object at infinity.
 LensReading ReadLens(const LensTexts& texts);
+
+// ReadLens of a lens file's texts, read where they are: its N surfaces, the count N.
+LensReading ReadLens(const LensFile& file);
 
 // `reading` with its settings read from `settings` in place of those it was read with, its
 // surfaces as they were read (nothing is read when they could not be).

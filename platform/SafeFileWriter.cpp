@@ -68,10 +68,7 @@ Target resolve(const fs::path& path) {
             cannotWrite(errno);
         }
         if (!S_ISLNK(status.st_mode)) {
-            if (::stat(current.c_str(), &status) != 0) {
-                cannotWrite(errno);
-            }
-            return {current, status};
+            return {current, status}; // what stat would say of a file that is no link
         }
         std::array<char, 4096> link{};
         const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
@@ -494,14 +491,29 @@ std::string InterruptedCopyName(const std::string& fileName) {
     return "." + fileName.substr(0, room) + std::string(suffix);
 }
 
+namespace {
+
+// The interrupted save's copy of `file`, in the same folder. A plain name splits at its
+// last slash, as the path's own parts would split it, without taking the path apart.
+fs::path besideInFolder(const fs::path& file) {
+    const std::string& name = file.native();
+    if (name.empty() || name.back() == '/' || name.find("//") != std::string::npos) {
+        return file.parent_path() / InterruptedCopyName(file.filename().string());
+    }
+    const std::size_t slash = name.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return name.substr(0, start) + InterruptedCopyName(name.substr(start));
+}
+
+} // namespace
+
 std::optional<fs::path> InterruptedSaveCopy(const fs::path& path) {
     try {
         const Target target = resolve(path);
         if (!target.status) {
             return std::nullopt;
         }
-        const fs::path copy =
-            target.path.parent_path() / InterruptedCopyName(target.path.filename().string());
+        const fs::path copy = besideInFolder(target.path);
         struct stat status {};
         if (::lstat(copy.c_str(), &status) == 0) {
             return copy;

@@ -17,18 +17,20 @@ Extended LensCell::Value() const {
     return value_;
 }
 
-LensCell LensCell::AlreadyRead(std::string text, Extended value, bool radius) {
-    LensCell cell(std::move(text));
-    if (radius && std::isinf(value)) { // only a plane surface reads as an infinity
-        cell.flatness_ = value > 0 ? Flatness::Positive : Flatness::Negative;
-        return cell;
+LensCell::LensCell(std::string text, const std::optional<Extended>& read, bool radius)
+    : text_(std::move(text)) {
+    if (!read) {
+        return;
+    }
+    if (radius && std::isinf(*read)) { // only a plane surface reads as an infinity
+        flatness_ = *read > 0 ? Flatness::Positive : Flatness::Negative;
+        return;
     }
     if (radius) {
-        cell.flatness_ = Flatness::NotFlat;
+        flatness_ = Flatness::NotFlat;
     }
-    cell.reading_ = Reading::Number;
-    cell.value_ = value;
-    return cell;
+    reading_ = Reading::Number;
+    value_ = *read;
 }
 
 LensCell::Flatness LensCell::flatness() const {
@@ -60,23 +62,18 @@ std::optional<FlatRadius> LensCell::Flat() const {
     return ReadFlatRadius(text_);
 }
 
-LensCells::LensCells(const std::vector<SurfaceTexts>& surfaces,
-                     const std::vector<SurfaceNumbers>& numbers)
+LensCells::LensCells(std::vector<SurfaceTexts> surfaces, const std::vector<SurfaceNumbers>& numbers)
     : rows_(static_cast<int>(std::min<std::size_t>(surfaces.size(), MaxSurfaces))) {
     cells_.reserve(static_cast<std::size_t>(rows_) * 3);
     const SurfaceNumbers unread;
-    const auto cell = [](const std::string& text, const std::optional<Extended>& number,
-                         bool radius) {
-        return number ? LensCell::AlreadyRead(text, *number, radius) : LensCell(text);
-    };
     for (int row = FirstSurfaceRow; row <= rows_; ++row) {
         const auto k = static_cast<std::size_t>(row - FirstSurfaceRow);
-        const SurfaceTexts& surface = surfaces[k];
+        SurfaceTexts& surface = surfaces[k];
         const SurfaceNumbers& read = k < numbers.size() ? numbers[k] : unread;
-        cells_.push_back(cell(surface.radius, read.radius, true));
+        cells_.emplace_back(std::move(surface.radius), read.radius, true);
         if (row < rows_) {
-            cells_.push_back(cell(surface.distance, read.distance, false));
-            cells_.push_back(cell(surface.index, read.index, false));
+            cells_.emplace_back(std::move(surface.distance), read.distance, false);
+            cells_.emplace_back(std::move(surface.index), read.index, false);
         } else { // the last surface has no gap behind it
             cells_.resize(cells_.size() + 2);
         }

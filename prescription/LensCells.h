@@ -34,9 +34,9 @@ class LensCell {
         return cell;
     }
 
-    // A cell whose text TryStrToFloat already read as `value`, or, with `radius`,
-    // TryRadiusValue: a plane surface's infinity.
-    static LensCell AlreadyRead(std::string text, Extended value, bool radius);
+    // A cell whose text TryStrToFloat already read as `read`, or, with `radius`,
+    // TryRadiusValue (an infinity: a plane surface); a text not read when there is none.
+    LensCell(std::string text, const std::optional<Extended>& read, bool radius);
 
     // The same for a text FloatToStr wrote for a single-precision value.
     static LensCell WrittenFromSingle(std::string text) {
@@ -76,10 +76,10 @@ class LensCell {
 // What the command line's two trace commands work on in place of the whole table.
 class LensCells {
   public:
-    // The table of `surfaces`; a lens of more than 20 surfaces keeps the first 20, as
-    // the table does. `numbers`, row by row, are what these same texts already read as,
-    // so that none of them is converted again.
-    explicit LensCells(const std::vector<SurfaceTexts>& surfaces,
+    // The table of `surfaces`, their texts moved in; a lens of more than 20 surfaces keeps
+    // the first 20, as the table does. `numbers`, row by row, are what these same texts
+    // already read as, so that none of them is converted again.
+    explicit LensCells(std::vector<SurfaceTexts> surfaces,
                        const std::vector<SurfaceNumbers>& numbers = {});
 
     [[nodiscard]] int Rows() const { return rows_; }

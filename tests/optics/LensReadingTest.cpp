@@ -35,7 +35,7 @@ TEST(LensReading, TheTableAndALensFileGiveTheSameModel) {
         PrescriptionTable(
             {{"50", "8", "1.516330"}, {"-40", "3", "1.670029"}, {"inf", "junk", "junk"}}),
         "3", settings));
-    const LensReading fromFile = ReadLens(FileTexts({CementedDoublet, settings}));
+    const LensReading fromFile = ReadLens(LensFile{CementedDoublet, settings});
     for (const LensReading* reading : {&fromTable, &fromFile}) {
         EXPECT_TRUE(reading->errors.empty());
         EXPECT_TRUE(reading->problems.empty());
@@ -132,7 +132,7 @@ TEST(LensReading, ARefusedSettingNamesItsSettingAndSurface) {
     const std::vector<SurfaceTexts> singlet{{"60", "6", "1.516330"}, {"-120", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LensReading reading = ReadLens(FileTexts({singlet, c.settings}));
+        const LensReading reading = ReadLens(LensFile{singlet, c.settings});
         EXPECT_TRUE(reading.errors.empty());
         ASSERT_EQ(reading.problems.size(), 1U);
         EXPECT_EQ(
@@ -153,8 +153,8 @@ TEST(LensReading, SettingsReadAgainAreTheNewTextsAlone) {
     second.objectDistance = "500";
     second.numericalAperture = "0.1";
     second.semiDiameters = {"", "9"};
-    const LensReading again = WithSettings(ReadLens(FileTexts({CementedDoublet, first})), second);
-    const LensReading direct = ReadLens(FileTexts({CementedDoublet, second}));
+    const LensReading again = WithSettings(ReadLens(LensFile{CementedDoublet, first}), second);
+    const LensReading direct = ReadLens(LensFile{CementedDoublet, second});
     ASSERT_TRUE(again.problems.empty());
     EXPECT_EQ(again.lens.objectDistance, direct.lens.objectDistance);
     EXPECT_EQ(again.lens.aperture.kind, ApertureKind::NumericalAperture);
