@@ -13,33 +13,29 @@ namespace {
 
 constexpr int significantDigits = 15;
 
-// A value rounded to 15 significant digits: d.ddd x 10^exponent.
+// A value rounded to 15 significant digits: d.ddd x 10^exponent, the digits kept in the
+// buffer printf wrote them to.
 struct Decimal {
     bool negative = false;
-    std::array<char, significantDigits> digits{}; // no trailing zeros, at least one
-    std::size_t count = 0;
+    std::string_view digits; // no trailing zeros, at least one
     int exponent = 0;
 
-    [[nodiscard]] std::string_view Digits() const { return {digits.data(), count}; }
+    [[nodiscard]] std::string_view Digits() const { return digits; }
 };
 
-Decimal roundToDecimal(Extended value) {
+Decimal roundToDecimal(Extended value, number_text::NumberBuffer& buffer) {
     // "[-]d.ddd...e[+-]xx" with 14 digits after the point: glibc's printf rounds correctly,
     // from the exact binary value.
-    number_text::NumberBuffer buffer;
     const std::string_view text =
         number_text::formatScientific(value, significantDigits - 1, buffer);
     Decimal decimal;
     decimal.negative = text.front() == '-';
     const std::size_t first = decimal.negative ? 1 : 0; // the point follows this digit
     const std::size_t e = text.find('e');
-    decimal.digits[decimal.count++] = text[first];
-    for (std::size_t i = first + 2; i < e; ++i) {
-        decimal.digits[decimal.count++] = text[i];
-    }
-    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') {
-        --decimal.count;
-    }
+    // The first digit copied over the point makes all the digits one run.
+    buffer[first + 1] = text[first];
+    const std::string_view digits = text.substr(first + 1, e - first - 1);
+    decimal.digits = digits.substr(0, std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
     const std::size_t exponentDigits = text[e + 1] == '-' || text[e + 1] == '+' ? e + 2 : e + 1;
     std::from_chars(text.data() + exponentDigits, text.data() + text.size(), decimal.exponent);
     if (text[e + 1] == '-') {
@@ -137,7 +133,8 @@ std::string FloatToStr(Extended value) {
     if (value == 0.0L) {
         return "0";
     }
-    const Decimal decimal = roundToDecimal(value);
+    number_text::NumberBuffer buffer;
+    const Decimal decimal = roundToDecimal(value, buffer);
     ShortText text;
     if (decimal.negative) {
         text.Put('-');
