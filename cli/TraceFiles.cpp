@@ -57,31 +57,30 @@ void putWithFileColumn(std::string& output, const std::string& file, const std::
     }
 }
 
-// Traces one file into `outcome`: its text for standard output and its lines for standard
-// error.
-void traceOne(const std::string& file, std::istream& in, const ManyFiles& request,
-              const LensTracer& trace, FileOutcome& outcome) {
-    outcome.output.clear();
-    outcome.file = true;
+// Traces one file: its text for standard output at the end of `output`, its lines for
+// standard error into `errors`.
+void traceInto(const std::string& file, std::istream& in, const ManyFiles& request,
+               const LensTracer& trace, std::string& output, std::vector<std::string>& errors) {
+    const std::size_t start = output.size();
     try {
         const TraceRun run = trace(file, in);
-        outcome.errors = FailureLines(run, ShownFileName(file));
+        errors = FailureLines(run, ShownFileName(file));
         if (request.json) {
-            AppendJsonLine(outcome.output, TraceJsonSize(run), [&](JsonWriter& json) {
+            AppendJsonLine(output, TraceJsonSize(run), [&](JsonWriter& json) {
                 json.BeginObject();
                 json.Key("file").String(file);
                 WriteTraceMembers(json, run, request.reversed, file);
                 json.EndObject();
             });
         } else if (run.failures.empty()) {
-            putWithFileColumn(outcome.output, file, TraceText(run, request.reversed));
+            putWithFileColumn(output, file, TraceText(run, request.reversed));
         }
     } catch (const Exception& refusal) {
-        outcome.output.clear();
+        output.resize(start);
         if (request.json) {
             const std::vector<CommandFailure> read{
                 {"read", refusal.MessageLine(), refusal.Place()}};
-            AppendJsonLine(outcome.output, 1024, [&](JsonWriter& json) {
+            AppendJsonLine(output, 1024, [&](JsonWriter& json) {
                 json.BeginObject();
                 json.Key("file").String(file);
                 for (const JsonKey key : std::array<JsonKey, 4>{"bfd", "bpp", "ffd", "fpp"}) {
@@ -91,8 +90,17 @@ void traceOne(const std::string& file, std::istream& in, const ManyFiles& reques
                 json.EndObject();
             });
         }
-        outcome.errors.assign(1, refusal.MessageLine());
+        errors.assign(1, refusal.MessageLine());
     }
+}
+
+// Traces one file into `outcome`: its text for standard output and its lines for standard
+// error.
+void traceOne(const std::string& file, std::istream& in, const ManyFiles& request,
+              const LensTracer& trace, FileOutcome& outcome) {
+    outcome.output.clear();
+    outcome.file = true;
+    traceInto(file, in, request, trace, outcome.output, outcome.errors);
 }
 
 // Standard output and standard error of the run: each outcome's errors said and its text
@@ -104,6 +112,15 @@ class RunOutput {
 
     // False once standard output has failed: nothing more is worth doing.
     bool Write(const FileOutcome& outcome) {
+        pending_ += outcome.output;
+        return Written(outcome);
+    }
+
+    // The output not yet written, for a run on this thread to add to where it stands.
+    std::string& Pending() { return pending_; }
+
+    // As Write, for an outcome whose output is in Pending() already.
+    bool Written(const FileOutcome& outcome) {
         if (!outcome.errors.empty()) {
             failed_ = true;
             progress_.Clear();
@@ -114,7 +131,6 @@ class RunOutput {
         if (outcome.file) {
             progress_.FileDone();
         }
-        pending_ += outcome.output;
         return pending_.size() < OutputPiece || flush();
     }
 
@@ -192,10 +208,12 @@ int TraceManyFiles(const ManyFiles& request, const LensTracer& trace, std::istre
         submitAll(request, in, [&](ListEntry&& entry) {
             if (entry.refusal) {
                 outcome = {{}, {std::move(*entry.refusal)}, false};
-            } else {
-                traceOne(entry.name, in, request, trace, outcome);
+                return output.Write(outcome);
             }
-            return output.Write(outcome);
+            // The file's text goes straight after what is waiting to be written.
+            outcome.file = true;
+            traceInto(entry.name, in, request, trace, output.Pending(), outcome.errors);
+            return output.Written(outcome);
         });
     } else {
         RunInOrder(
