@@ -70,6 +70,17 @@ class FirstOrderWindowTest : public MainWindowTest {
         return nullptr;
     }
 
+    // The singlet with an entrance pupil of 10 and a field angle of 5 degrees; gives the
+    // settings.
+    static ImagingSettingTexts enterSingletWithAField() {
+        enterSinglet();
+        ImagingSettingTexts settings;
+        settings.entrancePupilDiameter = "10";
+        settings.fieldAngle = "5";
+        parts().Document().SetImagingSettings(settings);
+        return settings;
+    }
+
     // Turns every tab that holds `part` to it.
     static void bringForward(QWidget* part) {
         for (QWidget* child = part; child->parentWidget() != nullptr;
@@ -481,11 +492,7 @@ TEST_F(FirstOrderWindowTest, TheAberrationTabShowsTheSumsAndExportsItsChart) {
 // front, and again when it is brought forward after the lens changed behind it: its lines
 // are then those of a whole analysis of the lens as it is.
 TEST_F(FirstOrderWindowTest, TheAberrationTabTracesItsRealRaysWhileInFront) {
-    enterSinglet();
-    ImagingSettingTexts settings;
-    settings.entrancePupilDiameter = "10";
-    settings.fieldAngle = "5";
-    parts().Document().SetImagingSettings(settings);
+    ImagingSettingTexts settings = enterSingletWithAField();
     TFirstOrderForm& window = openByShortcut();
     const TSeidelTab& tab = *window.Aberrations;
     const auto shownLines = [&] {
@@ -535,11 +542,7 @@ TEST_F(FirstOrderWindowTest, TheAberrationTabTracesItsRealRaysWhileInFront) {
 // three field fractions, each chart titled with labelled axes and exported, the numbers
 // copied; a lens whose image lies at infinity says why it has none.
 TEST_F(FirstOrderWindowTest, TheRayTabChartsTheRealRays) {
-    enterSinglet();
-    ImagingSettingTexts settings;
-    settings.entrancePupilDiameter = "10";
-    settings.fieldAngle = "5";
-    parts().Document().SetImagingSettings(settings);
+    ImagingSettingTexts settings = enterSingletWithAField();
     TFirstOrderForm& window = openByShortcut();
     TRayTab& tab = *window.Rays;
     EXPECT_EQ(window.Tabs->tabText(2), RayTabTitle);
