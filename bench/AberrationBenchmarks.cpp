@@ -18,8 +18,9 @@ using namespace optics;
 int main(int argc, char** argv) {
     const Lens lens = TwentySurfaceLens();
     const LensAberrations check = Analyse(lens).aberrations;
-    if (!check.analysis || !check.analysis->realRays.marginal.Passed() ||
-        !check.analysis->realRays.chief || !check.analysis->realRays.chief->Passed()) {
+    if (!check.analysis || !check.analysis->realRays ||
+        !check.analysis->realRays->marginal.Passed() || !check.analysis->realRays->chief ||
+        !check.analysis->realRays->chief->Passed()) {
         std::fprintf(stderr, "the benchmark lens does not pass both real rays\n");
         return 1;
     }

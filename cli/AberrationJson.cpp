@@ -126,8 +126,13 @@ void writeRay(JsonWriter& json, const RealRay& ray) {
     json.EndObject();
 }
 
+// The command line always checks the real rays; null stands for rays not traced.
 void writeRealRays(JsonWriter& json, const AberrationAnalysis& a) {
-    const RealRayCheck& real = a.realRays;
+    if (!a.realRays) {
+        json.Null();
+        return;
+    }
+    const RealRayCheck& real = *a.realRays;
     const TransverseAberrations* third = a.transverse ? &*a.transverse : nullptr;
     json.BeginObject();
     writeRay(json.Key("marginal"), real.marginal);

@@ -93,8 +93,11 @@ std::string stopText(const RayFailure& failure) {
 }
 
 std::vector<ReportLine> realRayLines(const AberrationAnalysis& a) {
-    const RealRayCheck& real = a.realRays;
     std::vector<ReportLine> lines;
+    if (!a.realRays) {
+        return lines;
+    }
+    const RealRayCheck& real = *a.realRays;
     if (real.marginal.failure) {
         lines.push_back({"實際邊緣光線 / real marginal ray", stopText(*real.marginal.failure)});
     } else if (a.transverse) {

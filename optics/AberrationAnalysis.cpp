@@ -70,7 +70,9 @@ AberrationAnalysis AnalyseAberrations(const AberrationInput& input) {
                                      "infinity: no transverse image aberrations, image height or "
                                      "image plane";
     }
-    analysis.realRays = CheckRealRays(setup);
+    if (input.realRaysChecked) {
+        analysis.realRays = CheckRealRays(setup);
+    }
     return analysis;
 }
 

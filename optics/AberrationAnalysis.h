@@ -32,6 +32,7 @@ struct AberrationInput {
     // The aperture as a numerical aperture n sin U, when it is given so: the real marginal
     // ray then leaves the axial object point with sin U = NA (the paraxial one, u = NA).
     std::optional<Extended> numericalAperture;
+    bool realRaysChecked = true; // false: no real rays are traced
 };
 
 struct AberrationAnalysis {
@@ -39,7 +40,7 @@ struct AberrationAnalysis {
     std::optional<Extended> imageDistance; // paraxial, from the last surface; none: infinity
     std::optional<TransverseAberrations> transverse; // none for an image at infinity
     std::optional<std::string> transverseProblem;    // why there are none
-    RealRayCheck realRays;
+    std::optional<RealRayCheck> realRays;            // none when not asked for
 };
 
 // The rays must have one height and one angle for every surface of `lens`. The image

@@ -31,7 +31,7 @@ Analysis Analyse(const LensReading& reading, const rays::RayAnalysisOptions& ray
         analysis.aberrations.problems = errors;
         analysis.rays.problems = errors;
     } else {
-        analysis.aberrations = AberrationsOf(*analysis.imaging, lens);
+        analysis.aberrations = AberrationsOf(*analysis.imaging, lens, rayOptions.realRaysChecked);
         analysis.rays =
             RaysOf(*analysis.imaging, analysis.firstOrder.data->overallLength, rayOptions);
     }

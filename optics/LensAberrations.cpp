@@ -39,13 +39,16 @@ AberrationInput AberrationInputOf(const ImagingData& imaging, const Lens& lens) 
     return input;
 }
 
-LensAberrations AberrationsOf(const ImagingResult& imaging, const Lens& lens) {
+LensAberrations AberrationsOf(const ImagingResult& imaging, const Lens& lens,
+                              bool realRaysChecked) {
     LensAberrations result;
     for (const ImagingProblem& problem : imaging.problems) {
         result.problems.push_back(problem.message);
     }
     if (imaging.data) {
-        result.analysis = AnalyseAberrations(AberrationInputOf(*imaging.data, lens));
+        AberrationInput input = AberrationInputOf(*imaging.data, lens);
+        input.realRaysChecked = realRaysChecked;
+        result.analysis = AnalyseAberrations(input);
     }
     return result;
 }

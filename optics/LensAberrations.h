@@ -25,6 +25,8 @@ struct LensAberrations {
 };
 
 // The aberrations of an imaging of `lens` already computed: its problems, or the analysis.
-LensAberrations AberrationsOf(const ImagingResult& imaging, const Lens& lens);
+// Without `realRaysChecked` the real rays are not traced.
+LensAberrations AberrationsOf(const ImagingResult& imaging, const Lens& lens,
+                              bool realRaysChecked = true);
 
 } // namespace optics

@@ -39,9 +39,11 @@ namespace {
 
 // The one place the lens is read and analysed. The imaging and the aberrations only when
 // they are `shown`: the result boxes' comparison needs the first-order data alone. The real
-// rays in three dimensions (tens of milliseconds for a long lens with a field) only while
-// their tab is `raysShown`; showing the tab analyses the lens again with them.
-LensAnalysis analyse(const TLensDocument& lens, bool shown, bool raysShown) {
+// rays only while a tab that shows them is in front: those in three dimensions (tens of
+// milliseconds for a long lens with a field) on the ray tab, the real marginal and chief
+// rays (aiming the chief ray can take milliseconds) on the aberration tab. Showing either
+// tab analyses the lens again with its rays.
+LensAnalysis analyse(const TLensDocument& lens, bool shown, RaysInFront rays) {
     const LensReading reading =
         ReadLens(TableTexts(lens.Table(), lens.CountText(), lens.ImagingSettings()));
     LensAnalysis analysis;
@@ -51,7 +53,8 @@ LensAnalysis analyse(const TLensDocument& lens, bool shown, bool raysShown) {
         return analysis;
     }
     rays::RayAnalysisOptions rayOptions;
-    rayOptions.traced = raysShown;
+    rayOptions.traced = rays.traced;
+    rayOptions.realRaysChecked = rays.checked;
     analysis.data = Analyse(reading, rayOptions);
     analysis.aberrations = ShowableAberrations(analysis.data.aberrations);
     return analysis;
@@ -133,19 +136,24 @@ void TFirstOrderWindow::Open() {
         connect(window_->Tabs, &QTabWidget::currentChanged, this, [this] {
             RunGuarded(
                 [this] {
-                    if (raysShown()) {
-                        refresh(analyse(lens_, true, true));
+                    const RaysInFront rays = raysInFront();
+                    if (rays.traced || rays.checked) {
+                        refresh(analyse(lens_, true, rays));
                     }
                 },
                 WindowCommand);
         });
     }
-    refresh(analyse(lens_, true, raysShown()));
+    refresh(analyse(lens_, true, raysInFront()));
     window_->Show();
 }
 
-bool TFirstOrderWindow::raysShown() const {
-    return window_ && window_->Rays->isVisibleTo(window_.get());
+RaysInFront TFirstOrderWindow::raysInFront() const {
+    if (!window_) {
+        return {};
+    }
+    return {.traced = window_->Rays->isVisibleTo(window_.get()),
+            .checked = window_->Aberrations->isVisibleTo(window_.get())};
 }
 
 void TFirstOrderWindow::OfferInLayoutWindow(TForm2& layout) const {
@@ -155,7 +163,7 @@ void TFirstOrderWindow::OfferInLayoutWindow(TForm2& layout) const {
 
 void TFirstOrderWindow::lensChanged(MainCommand command) {
     const bool shown = window_ && window_->isVisible();
-    LensAnalysis analysis = analyse(lens_, shown, shown && raysShown());
+    LensAnalysis analysis = analyse(lens_, shown, shown ? raysInFront() : RaysInFront{});
     // The result boxes stay as they were when the panel edits the settings.
     if (command != MainCommand::ImagingSettings) {
         comparison_.AfterCommand(shownCommandOf(command, lens_.LastChangeKeptTable()),

@@ -14,6 +14,13 @@ class TForm2;
 class TLensDocument;
 struct LensAnalysis;
 
+// The real rays a window's tab in front shows: those in three dimensions (the ray tab), and
+// the real marginal and chief rays the aberrations are checked with (the aberration tab).
+struct RaysInFront {
+    bool traced = false;
+    bool checked = false;
+};
+
 // Links the first-order window to the lens of the main window: follows every change of
 // the lens, whether the window is showing or not (it keeps which lens each result box of
 // `main` was computed for), and opens the window, made on first use, within the main
@@ -50,8 +57,8 @@ class TFirstOrderWindow : public QObject {
 
   private:
     void lensChanged(MainCommand command);
-    // Whether the real-ray tab is the one showing in the window.
-    [[nodiscard]] bool raysShown() const;
+    // Which real rays the tab showing in the window needs.
+    [[nodiscard]] RaysInFront raysInFront() const;
     void refresh(LensAnalysis analysis);
 
     TForm1& main_;

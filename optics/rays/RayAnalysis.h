@@ -18,6 +18,10 @@ struct RayAnalysisOptions {
     // (the first-order ray of height 1 stands in for one), and a many-file run over such
     // lenses would spend nine tenths of its time on rays nobody asked for.
     bool traced = true;
+    // False: the real marginal and chief rays the aberrations are checked with are not traced
+    // either (for a window whose tab showing them is hidden: aiming the chief ray at the
+    // stop's centre can take milliseconds).
+    bool realRaysChecked = true;
 };
 
 struct RayAnalysis {

@@ -44,6 +44,7 @@ SkewRay TraceSkewRay(const std::vector<RaySurface>& surfaces, Vector3 start, Vec
     }
     Extended index = 1;
     const std::size_t count = std::min(surfaces.size(), throughSurfaces);
+    ray.points.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         const int surface = static_cast<int>(k) + 1;
         const auto lose = [&](RayLoss reason) {

@@ -23,7 +23,8 @@ AberrationAnalysis twoSurfaces() {
     a.sums.petzvalRadius = -250;
     a.imageDistance = 90;
     a.transverse = ComputeTransverseAberrations(a.sums, 1, -0.1L);
-    a.realRays.marginal.failure = RayFailure{2, RayStop::Miss};
+    a.realRays.emplace();
+    a.realRays->marginal.failure = RayFailure{2, RayStop::Miss};
     return a;
 }
 
@@ -109,7 +110,7 @@ TEST(SeidelReport, AnImageAtInfinityAndAFlatPetzvalSurface) {
     a.sums.petzvalRadius.reset();
     a.imageDistance.reset();
     a.transverse.reset();
-    a.realRays.marginal.failure.reset();
+    a.realRays->marginal.failure.reset();
     const SeidelReport report = BuildSeidelReport(a);
     const auto values = labels(report.quantities);
     EXPECT_EQ(values[1], "∞ (P = 0, 平坦 / flat)");

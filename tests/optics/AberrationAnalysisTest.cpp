@@ -21,8 +21,8 @@ TEST(AberrationAnalysis, GathersTheSumsTheirTransverseFormsAndTheRealRays) {
         ASSERT_TRUE(image) << c.name;
         ExpectTransverseMatch(*a.transverse, exact::Seidel(c.lens, m, b), *image,
                               1e-15L * c.lens.size(), c.name);
-        EXPECT_TRUE(a.realRays.longitudinalSpherical) << c.name;
-        EXPECT_TRUE(a.realRays.distortionPercent) << c.name;
+        EXPECT_TRUE(a.realRays->longitudinalSpherical) << c.name;
+        EXPECT_TRUE(a.realRays->distortionPercent) << c.name;
     }
 }
 
@@ -38,9 +38,9 @@ TEST(AberrationAnalysis, AnAfocalLensHasNoTransverseForms) {
         AnalyseAberrations(AnalysisInput(telescope, AtInfinity(0, "5", "0.02")));
     EXPECT_FALSE(a.imageDistance);
     EXPECT_FALSE(a.transverse);
-    EXPECT_TRUE(a.realRays.marginal.Passed());
-    EXPECT_FALSE(a.realRays.longitudinalSpherical);
-    EXPECT_TRUE(a.realRays.chief && a.realRays.chief->Passed());
-    EXPECT_FALSE(a.realRays.distortionPercent);
+    EXPECT_TRUE(a.realRays->marginal.Passed());
+    EXPECT_FALSE(a.realRays->longitudinalSpherical);
+    EXPECT_TRUE(a.realRays->chief && a.realRays->chief->Passed());
+    EXPECT_FALSE(a.realRays->distortionPercent);
     EXPECT_NE(a.sums.sums.s1, 0);
 }

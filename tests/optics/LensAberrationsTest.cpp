@@ -104,8 +104,8 @@ TEST(LensAberrations, TheImagingsRaysGiveTheExactSums) {
         ExpectTransverseMatch(*result.analysis->transverse, reference,
                               *exact::ImageOf(lens, marginal, chief), 1e-15L * lens.size(), c.name);
         EXPECT_TRUE(sums.colourSums) << c.name;
-        EXPECT_TRUE(result.analysis->realRays.chief) << c.name;
-        EXPECT_TRUE(result.analysis->realRays.distortionPercent) << c.name;
+        EXPECT_TRUE(result.analysis->realRays->chief) << c.name;
+        EXPECT_TRUE(result.analysis->realRays->distortionPercent) << c.name;
     }
 }
 
@@ -119,7 +119,7 @@ TEST(LensAberrations, TheRealMarginalRayOfANumericalApertureHasThatSine) {
     ASSERT_TRUE(a.aberrations.analysis);
     EXPECT_NEAR(*a.imaging->data->naObject, 0.03L, 1e-18L);
     EXPECT_NEAR(a.imaging->data->marginalObjectAngle, 0.03L, 1e-18L);
-    const RealRay& marginal = a.aberrations.analysis->realRays.marginal;
+    const RealRay& marginal = a.aberrations.analysis->realRays->marginal;
     ASSERT_TRUE(marginal.Passed());
     const RealRayPoint& first = marginal.points.front();
     const Extended sine = first.height / std::hypot(first.height, first.sag + 200);
@@ -145,10 +145,10 @@ TEST(LensAberrations, AnImageAtInfinityHasNoImageAberrations) {
     EXPECT_FALSE(aberrations.transverse);
     ASSERT_TRUE(aberrations.transverseProblem);
     EXPECT_NE(aberrations.transverseProblem->find("the image lies at infinity"), std::string::npos);
-    ASSERT_TRUE(aberrations.realRays.chief);
-    EXPECT_FALSE(aberrations.realRays.distortionPercent);
-    EXPECT_FALSE(aberrations.realRays.chiefImageHeight);
-    EXPECT_FALSE(aberrations.realRays.longitudinalSpherical);
+    ASSERT_TRUE(aberrations.realRays->chief);
+    EXPECT_FALSE(aberrations.realRays->distortionPercent);
+    EXPECT_FALSE(aberrations.realRays->chiefImageHeight);
+    EXPECT_FALSE(aberrations.realRays->longitudinalSpherical);
     EXPECT_FALSE(a.rays.analysis);
     ASSERT_EQ(a.rays.problems.size(), 1U);
 }
@@ -177,7 +177,7 @@ TEST(LensAberrations, TheImagingsProblemsAreTheProblems) {
     ASSERT_TRUE(plain.analysis);
     EXPECT_NE(plain.analysis->sums.sums.s1, 0);
     EXPECT_EQ(plain.analysis->sums.sums.s3, 0);
-    EXPECT_FALSE(plain.analysis->realRays.chief);
+    EXPECT_FALSE(plain.analysis->realRays->chief);
     EXPECT_FALSE(plain.analysis->sums.colourSums); // no Abbe numbers given
 }
 

@@ -377,7 +377,8 @@ TEST(TransverseAberrations, ColourSumsPredictTheImagesOfTheTwoLines) {
         };
         const auto [lF, yF, hF] = line(1);
         const auto [lC, yC, hC] = line(-1);
-        EXPECT_LT(relative(*p.third.longitudinalAxialColour, ToExtended((lF - lC) / epsilon)), 1e-9L)
+        EXPECT_LT(relative(*p.third.longitudinalAxialColour, ToExtended((lF - lC) / epsilon)),
+                  1e-9L)
             << c.name;
         EXPECT_LT(relative(*p.third.transverseAxialColour, ToExtended((yF - yC) / epsilon)), 1e-9L)
             << c.name;

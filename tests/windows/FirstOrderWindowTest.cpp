@@ -9,7 +9,10 @@
 #include "firstorder/PanelParts.h"
 #include "firstorder/RayTab.h"
 #include "firstorder/SeidelChartView.h"
+#include "firstorder/SeidelReport.h"
 #include "firstorder/SeidelTab.h"
+#include "optics/Analysis.h"
+#include "optics/LensReading.h"
 #include "prescription/PrescriptionTable.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FileContents.h"
@@ -41,6 +44,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 
 class FirstOrderWindowTest : public MainWindowTest {
@@ -63,6 +68,17 @@ class FirstOrderWindowTest : public MainWindowTest {
             }
         }
         return nullptr;
+    }
+
+    // The singlet with an entrance pupil of 10 and a field angle of 5 degrees; gives the
+    // settings.
+    static ImagingSettingTexts enterSingletWithAField() {
+        enterSinglet();
+        ImagingSettingTexts settings;
+        settings.entrancePupilDiameter = "10";
+        settings.fieldAngle = "5";
+        parts().Document().SetImagingSettings(settings);
+        return settings;
     }
 
     // Turns every tab that holds `part` to it.
@@ -472,15 +488,61 @@ TEST_F(FirstOrderWindowTest, TheAberrationTabShowsTheSumsAndExportsItsChart) {
                                       "aberrations");
 }
 
+// The aberration tab traces the real rays it checks the sums with only while it is in
+// front, and again when it is brought forward after the lens changed behind it: its lines
+// are then those of a whole analysis of the lens as it is.
+TEST_F(FirstOrderWindowTest, TheAberrationTabTracesItsRealRaysWhileInFront) {
+    ImagingSettingTexts settings = enterSingletWithAField();
+    TFirstOrderForm& window = openByShortcut();
+    const TSeidelTab& tab = *window.Aberrations;
+    const auto shownLines = [&] {
+        std::vector<std::string> lines;
+        for (int row = 0; row < tab.Quantities->rowCount(); ++row) {
+            lines.push_back(cell(tab.Quantities, row, 0) + " = " + cell(tab.Quantities, row, 1));
+        }
+        return lines;
+    };
+    const auto realRayLines = [&] {
+        const TLensDocument& lens = parts().Document();
+        const optics::Analysis analysis = optics::Analyse(optics::ReadLens(
+            optics::TableTexts(lens.Table(), lens.CountText(), lens.ImagingSettings())));
+        std::vector<std::string> lines;
+        for (const ReportLine& line : BuildSeidelReport(*analysis.aberrations.analysis).realRays) {
+            lines.push_back(line.label + " = " + line.value);
+        }
+        return lines;
+    };
+    const auto shows = [&](const std::vector<std::string>& expected) {
+        const std::vector<std::string> shown = shownLines();
+        return !expected.empty() && shown.size() >= expected.size() &&
+               std::equal(expected.begin(), expected.end(), shown.end() - expected.size());
+    };
+    constexpr int AberrationTab = 1;
+    ASSERT_NE(window.Tabs->currentIndex(), AberrationTab);
+    const std::vector<std::string> atFiveDegrees = realRayLines();
+    EXPECT_FALSE(shows(atFiveDegrees));
+
+    window.Tabs->setCurrentIndex(AberrationTab);
+    EXPECT_TRUE(shows(atFiveDegrees));
+
+    window.Tabs->setCurrentIndex(0);
+    settings.fieldAngle = "3";
+    parts().Document().SetImagingSettings(settings);
+    const std::vector<std::string> atThreeDegrees = realRayLines();
+    ASSERT_NE(atThreeDegrees, atFiveDegrees);
+    window.Tabs->setCurrentIndex(AberrationTab);
+    EXPECT_TRUE(shows(atThreeDegrees));
+    // In front, it follows every change at once.
+    settings.fieldAngle = "5";
+    parts().Document().SetImagingSettings(settings);
+    EXPECT_TRUE(shows(atFiveDegrees));
+}
+
 // The ray tab: the singlet's ray fans, spot diagrams, field curves and distortion for the
 // three field fractions, each chart titled with labelled axes and exported, the numbers
 // copied; a lens whose image lies at infinity says why it has none.
 TEST_F(FirstOrderWindowTest, TheRayTabChartsTheRealRays) {
-    enterSinglet();
-    ImagingSettingTexts settings;
-    settings.entrancePupilDiameter = "10";
-    settings.fieldAngle = "5";
-    parts().Document().SetImagingSettings(settings);
+    ImagingSettingTexts settings = enterSingletWithAField();
     TFirstOrderForm& window = openByShortcut();
     TRayTab& tab = *window.Rays;
     EXPECT_EQ(window.Tabs->tabText(2), RayTabTitle);
