@@ -452,6 +452,27 @@ TEST_F(SafeFileWriterTest, ASaveInPlaceKilledAtTheCutLeavesTheCopyUntilTheNextSa
     }
 }
 
+// The copy an interrupted save left is named beside the file, however the file's name is
+// written: bare, relative, with a doubled slash or through "..".
+TEST_F(SafeFileWriterTest, FindsTheInterruptedCopyBesideTheFileHoweverItIsNamed) {
+    fs::create_directory(folder() / "sub");
+    writeFile(folder() / "lens.csv", "lens");
+    writeFile(folder() / ".lens.csv.paraxial-interrupted", "old lens");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder() / "sub");
+    for (const auto& [name, copy] : std::vector<std::pair<std::string, std::string>>{
+             {"../lens.csv", "../.lens.csv.paraxial-interrupted"},
+             {"..//lens.csv", "../.lens.csv.paraxial-interrupted"},
+             {"../sub/../lens.csv", "../sub/../.lens.csv.paraxial-interrupted"},
+             {"./../lens.csv", "./../.lens.csv.paraxial-interrupted"}}) {
+        EXPECT_EQ(InterruptedSaveCopy(name), fs::path(copy)) << name;
+    }
+    fs::current_path(folder());
+    EXPECT_EQ(InterruptedSaveCopy("lens.csv"), fs::path(".lens.csv.paraxial-interrupted"));
+    EXPECT_EQ(InterruptedSaveCopy("sub"), std::nullopt); // a folder has no copy
+    fs::current_path(before);
+}
+
 // What a save killed before its rename leaves, under the writer's own names and older
 // than the running program, goes at the next save in its folder; nothing else does.
 TEST_F(SafeFileWriterTest, ASaveRemovesTheWritersOldLeftoversInItsFolder) {
