@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
             {"BM_ReadFileBytes",
              {},
              {},
-             [] { benchmark::DoNotOptimize(ReadFileBytes(lensFile(), MaxPrescriptionFileBytes)); }},
+             [] {
+                 benchmark::DoNotOptimize(
+                     ReadFileBytes(lensFile(), lensfiles::MaxPrescriptionFileBytes));
+             }},
             {"BM_OpenPrescriptionFile",
              {},
              {},

@@ -103,7 +103,7 @@ constexpr std::string_view UsageText =
 // The lens files, or with `lists` the lists naming them.
 struct TraceOptions {
     std::vector<std::string> files;
-    GlassChoices glasses;
+    lensfiles::GlassChoices glasses;
     bool lists = false;
     bool nullSeparated = false;
     std::optional<int> jobs;
@@ -164,11 +164,11 @@ bool isUsableImagingOption(const std::string& option) {
 }
 
 // Applies a glass option to `choices`; false for another option.
-bool readGlassOption(const std::string& option, GlassChoices& choices) {
+bool readGlassOption(const std::string& option, lensfiles::GlassChoices& choices) {
     if (option == "--glass-from-file") {
         choices.fromFile = true;
     } else if (option.starts_with("--glass=")) {
-        const auto given = ReadGivenGlass(option.substr(option.find('=') + 1));
+        const auto given = lensfiles::ReadGivenGlass(option.substr(option.find('=') + 1));
         if (!given) {
             throw UsageError("--glass needs NAME=ND[,VD], ND at least 1 and VD at least 0, not '" +
                              option.substr(option.find('=') + 1) + "'");
@@ -295,24 +295,26 @@ std::vector<ImagingProblem> problemsOf(const optics::LensReading& reading,
 // The file, and for a CSV file the lens read into the model as it is parsed: the model's
 // reading of the texts is the check of the file's settings, so each text is converted
 // once. A .zmx file's lens is read into the model after it is imported.
-ImportedLens readLens(const std::string& file, std::istream& in, const GlassChoices& glasses,
-                      std::optional<optics::LensReading>& reading) {
-    const SettingsCheck readIntoModel = [&reading](const LensFile& lens) {
+lensfiles::ImportedLens readLens(const std::string& file, std::istream& in,
+                                 const lensfiles::GlassChoices& glasses,
+                                 std::optional<optics::LensReading>& reading) {
+    const lensfiles::SettingsCheck readIntoModel = [&reading](const lensfiles::LensFile& lens) {
         reading = optics::ReadLens(lens);
         return problemsOf(*reading, lens.settings, static_cast<int>(lens.surfaces.size()));
     };
     if (file == "-") {
         try {
-            return ReadAnyLensFile(ReadStreamBytes(in, MaxPrescriptionFileBytes), glasses,
-                                   readIntoModel);
+            return lensfiles::ReadAnyLensFile(
+                ReadStreamBytes(in, lensfiles::MaxPrescriptionFileBytes), glasses, readIntoModel);
         } catch (const Exception& error) {
             throw Exception(std::string(StandardInputName) + ": " + error.Message());
         }
     }
-    return LoadAnyLensFile(file, file, glasses, InterruptedSave::Refuse, readIntoModel);
+    return lensfiles::LoadAnyLensFile(file, file, glasses, InterruptedSave::Refuse, readIntoModel);
 }
 
-ImportedLens readLens(const std::string& file, std::istream& in, const GlassChoices& glasses) {
+lensfiles::ImportedLens readLens(const std::string& file, std::istream& in,
+                                 const lensfiles::GlassChoices& glasses) {
     std::optional<optics::LensReading> reading;
     return readLens(file, in, glasses, reading);
 }
@@ -321,8 +323,8 @@ ImportedLens readLens(const std::string& file, std::istream& in, const GlassChoi
 // options make unusable is a usage error.
 TraceRun traceFile(const TraceOptions& options, const std::string& file, std::istream& in) {
     std::optional<optics::LensReading> reading;
-    ImportedLens imported = readLens(file, in, options.glasses, reading);
-    LensFile& lens = imported.lens;
+    lensfiles::ImportedLens imported = readLens(file, in, options.glasses, reading);
+    lensfiles::LensFile& lens = imported.lens;
     if (!reading) {
         reading = optics::ReadLens(lens);
     }
@@ -349,7 +351,7 @@ TraceRun traceFile(const TraceOptions& options, const std::string& file, std::is
 
 // --convert IN OUT: the lens of IN written to OUT in the format OUT's extension names.
 int runConvert(const ScannedArguments& arguments, std::istream& in, std::ostream& err) {
-    GlassChoices glasses;
+    lensfiles::GlassChoices glasses;
     for (const std::string& option : arguments.options) {
         if (option != "--convert" && !readGlassOption(option, glasses)) {
             throw UsageError(option.substr(0, option.find('=')) +
@@ -360,13 +362,14 @@ int runConvert(const ScannedArguments& arguments, std::istream& in, std::ostream
         throw UsageError("--convert needs IN and OUT");
     }
     const std::string& output = arguments.operands[1];
-    const auto format = FormatOfFileName(output);
+    const auto format = lensfiles::FormatOfFileName(output);
     if (!format) {
         throw UsageError("--convert writes .csv or .zmx, not '" + output + "'");
     }
     try {
-        const ImportedLens lens = readLens(arguments.operands[0], in, glasses);
-        WriteLensFileAs(output, output, lens.lens, *format, ParaxialImageDistance(lens.lens));
+        const lensfiles::ImportedLens lens = readLens(arguments.operands[0], in, glasses);
+        lensfiles::WriteLensFileAs(output, output, lens.lens, *format,
+                                   ParaxialImageDistance(lens.lens));
     } catch (const Exception& error) {
         err << "paraxial: " << error.MessageLine() << '\n';
         return ExitFailure;

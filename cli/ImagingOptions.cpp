@@ -56,10 +56,10 @@ ImagingOptionResult ApplyImagingOption(const std::string& option, ImagingSetting
     }
     for (const OptionKey& other : optionKeys()) {
         if (other.kind == found->kind) {
-            SettingText(settings, other.key).clear();
+            lensfiles::SettingText(settings, other.key).clear();
         }
     }
-    SettingText(settings, found->key) = option.substr(equals + 1);
+    lensfiles::SettingText(settings, found->key) = option.substr(equals + 1);
     return {true, std::nullopt};
 }
 

@@ -5,4 +5,4 @@
 
 // The import notes as --json prints them under "import": {"format", "glasses":
 // [{surface, name, nd, vd (null for none), source}], "ignored": [{line, text}]}.
-void WriteImportJson(JsonWriter& json, const ImportNotes& notes);
+void WriteImportJson(JsonWriter& json, const lensfiles::ImportNotes& notes);

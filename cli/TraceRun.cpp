@@ -44,7 +44,7 @@ void writeTextOrNull(JsonWriter& json, const std::optional<ResultTexts>& texts,
 
 } // namespace
 
-TraceRun TraceLens(std::vector<SurfaceTexts> lens, const optics::LensReading& reading,
+TraceRun TraceLens(std::vector<lensfiles::SurfaceTexts> lens, const optics::LensReading& reading,
                    bool imagingSet, const rays::RayAnalysisOptions& rayOptions, bool analysed) {
     TraceRun run;
     if (analysed) {
@@ -109,7 +109,7 @@ std::string TraceText(const TraceRun& run, bool reversed) {
     if (reversed) {
         text += "surface,r,d,nd\n";
         int number = 0;
-        for (const SurfaceTexts& row : run.reversed) {
+        for (const lensfiles::SurfaceTexts& row : run.reversed) {
             text += std::to_string(++number) + ',' + row.radius + ',' + row.distance + ',' +
                     row.index + '\n';
         }
@@ -149,7 +149,7 @@ void WriteTraceMembers(JsonWriter& json, const TraceRun& run, bool reversed,
         json.Key("reversed");
         if (run.reverse) {
             json.BeginArray();
-            for (const SurfaceTexts& row : run.reversed) {
+            for (const lensfiles::SurfaceTexts& row : run.reversed) {
                 json.BeginObject();
                 json.Key("r").String(row.radius);
                 json.Key("d").String(row.distance);
@@ -171,7 +171,7 @@ std::size_t TraceJsonSize(const TraceRun& run) {
     return 4096 + 640 * run.reversed.size();
 }
 
-std::optional<double> ParaxialImageDistance(const LensFile& lens) {
+std::optional<double> ParaxialImageDistance(const lensfiles::LensFile& lens) {
     if (lens.surfaces.empty()) {
         return std::nullopt;
     }

@@ -26,10 +26,10 @@ struct TraceRun {
     optics::Analysis analysis;
     std::optional<ResultTexts> forward;
     std::optional<ResultTexts> reverse;
-    std::vector<SurfaceTexts> reversed; // empty when the reverse trace failed
+    std::vector<lensfiles::SurfaceTexts> reversed; // empty when the reverse trace failed
     std::vector<CommandFailure> failures;
-    bool imagingSet = false;           // some imaging setting is given
-    std::optional<ImportNotes> import; // what reading a .zmx file did; none for CSV
+    bool imagingSet = false;                      // some imaging setting is given
+    std::optional<lensfiles::ImportNotes> import; // what reading a .zmx file did; none for CSV
 };
 
 // Analyses `reading`, the lens `lens` with its settings read into the model, then loads
@@ -39,7 +39,7 @@ struct TraceRun {
 // converted twice: `reading` must be of these same texts.
 // `imagingSet` says whether any setting was given; without `analysed` the lens is not
 // analysed (nothing shown needs it). Raises only what loading the surfaces raises.
-TraceRun TraceLens(std::vector<SurfaceTexts> lens, const optics::LensReading& reading,
+TraceRun TraceLens(std::vector<lensfiles::SurfaceTexts> lens, const optics::LensReading& reading,
                    bool imagingSet, const rays::RayAnalysisOptions& rayOptions = {},
                    bool analysed = true);
 
@@ -72,4 +72,4 @@ std::size_t TraceJsonSize(const TraceRun& run);
 // The distance from the last surface to the paraxial image of `lens` with its settings,
 // as a written .zmx file puts it; none where there is no finite image or the lens cannot
 // be traced.
-std::optional<double> ParaxialImageDistance(const LensFile& lens);
+std::optional<double> ParaxialImageDistance(const lensfiles::LensFile& lens);

@@ -14,8 +14,8 @@ namespace {
 template <class Step> auto namingTheFile(const std::string& shownName, Step step) {
     try {
         return step();
-    } catch (const EPrescriptionFileError& error) {
-        throw EPrescriptionFileError(shownName + ": " + error.Message());
+    } catch (const lensfiles::EPrescriptionFileError& error) {
+        throw lensfiles::EPrescriptionFileError(shownName + ": " + error.Message());
     } catch (const Exception& error) {
         throw Exception(shownName + ": " + error.MessageLine());
     }
@@ -23,32 +23,35 @@ template <class Step> auto namingTheFile(const std::string& shownName, Step step
 
 } // namespace
 
-std::vector<SurfaceTexts> ReadPrescription(std::string_view bytes) {
+std::vector<lensfiles::SurfaceTexts> ReadPrescription(std::string_view bytes) {
     return ReadLensFile(bytes).surfaces;
 }
 
-LensFile ReadLensFile(std::string_view bytes, const SettingsCheck& checkSettings) {
-    const SettingsCheck settingsAlone = [](const LensFile& file) {
+lensfiles::LensFile ReadLensFile(std::string_view bytes,
+                                 const lensfiles::SettingsCheck& checkSettings) {
+    const lensfiles::SettingsCheck settingsAlone = [](const lensfiles::LensFile& file) {
         return optics::SettingProblems(file.settings, static_cast<int>(file.surfaces.size()));
     };
-    return ParseLensFile(bytes, LookUpIndexTextInAnyCase,
-                         checkSettings ? checkSettings : settingsAlone);
+    return lensfiles::ParseLensFile(bytes, LookUpIndexTextInAnyCase,
+                                    checkSettings ? checkSettings : settingsAlone);
 }
 
-std::vector<SurfaceTexts> LoadPrescriptionFile(const std::filesystem::path& path,
-                                               const std::string& shownName) {
+std::vector<lensfiles::SurfaceTexts> LoadPrescriptionFile(const std::filesystem::path& path,
+                                                          const std::string& shownName) {
     return LoadLensFile(path, shownName).surfaces;
 }
 
-LensFile LoadLensFile(const std::filesystem::path& path, const std::string& shownName,
-                      InterruptedSave interrupted, const SettingsCheck& checkSettings) {
+lensfiles::LensFile LoadLensFile(const std::filesystem::path& path, const std::string& shownName,
+                                 InterruptedSave interrupted,
+                                 const lensfiles::SettingsCheck& checkSettings) {
     return namingTheFile(shownName, [&path, interrupted, &checkSettings] {
         if (interrupted == InterruptedSave::Refuse) {
             if (const auto copy = InterruptedSaveCopy(path)) {
                 throw Exception(InterruptedSaveMessage(*copy));
             }
         }
-        return ReadLensFile(ReadFileBytes(path, MaxPrescriptionFileBytes), checkSettings);
+        return ReadLensFile(ReadFileBytes(path, lensfiles::MaxPrescriptionFileBytes),
+                            checkSettings);
     });
 }
 
@@ -58,12 +61,14 @@ std::string InterruptedSaveMessage(const std::filesystem::path& copy) {
            " / an interrupted save may have left the file torn; its old content is in " + name;
 }
 
-std::string ApplyPrescription(const std::vector<SurfaceTexts>& surfaces, TCellGrid& table) {
+std::string ApplyPrescription(const std::vector<lensfiles::SurfaceTexts>& surfaces,
+                              TCellGrid& table) {
     const int count = static_cast<int>(surfaces.size());
     NumberSurfaceRows(count, table);
-    const SurfaceTexts empty;
+    const lensfiles::SurfaceTexts empty;
     for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
-        const SurfaceTexts& surface = row <= count ? surfaces[row - FirstSurfaceRow] : empty;
+        const lensfiles::SurfaceTexts& surface =
+            row <= count ? surfaces[row - FirstSurfaceRow] : empty;
         table.SetCells(RadiusColumn, row, surface.radius);
         table.SetCells(DistanceColumn, row, surface.distance);
         table.SetCells(IndexColumn, row, surface.index);
@@ -75,6 +80,7 @@ std::string ApplyPrescription(const std::vector<SurfaceTexts>& surfaces, TCellGr
 void SavePrescriptionFile(const std::filesystem::path& path, const std::string& shownName,
                           const TCellGrid& table, const std::string& countText,
                           ReadOnlyTarget readOnly, const ImagingSettingTexts& settings) {
-    const std::string text = FormatLensFile({SurfacesOfTable(table, countText), settings});
+    const std::string text =
+        lensfiles::FormatLensFile({lensfiles::SurfacesOfTable(table, countText), settings});
     WriteNamedFile(path, shownName, text, readOnly);
 }

@@ -26,7 +26,8 @@ TMemoryCellGrid usedTable() {
     return table;
 }
 
-void checkLoaded(const std::vector<SurfaceTexts>& surfaces, const TMemoryCellGrid& before) {
+void checkLoaded(const std::vector<lensfiles::SurfaceTexts>& surfaces,
+                 const TMemoryCellGrid& before) {
     const int count = static_cast<int>(surfaces.size());
     RequireInvariant(count >= 1 && count <= MaxSurfaces, "surface count outside 1 to 20");
 
@@ -39,8 +40,8 @@ void checkLoaded(const std::vector<SurfaceTexts>& surfaces, const TMemoryCellGri
     for (int row = FirstSurfaceRow; row <= MaxSurfaces; ++row) {
         const bool inUse = row <= count;
         const bool last = row == count;
-        const SurfaceTexts empty;
-        const SurfaceTexts& surface = inUse ? surfaces[row - 1] : empty;
+        const lensfiles::SurfaceTexts empty;
+        const lensfiles::SurfaceTexts& surface = inUse ? surfaces[row - 1] : empty;
         RequireInvariant(table.GetCells(NumberColumn, row) == (inUse ? std::to_string(row) : ""),
                          "surface number");
         RequireInvariant(table.GetCells(RadiusColumn, row) == surface.radius, "radius");
@@ -49,18 +50,19 @@ void checkLoaded(const std::vector<SurfaceTexts>& surfaces, const TMemoryCellGri
         RequireInvariant(table.GetCells(IndexColumn, row) == (last ? "" : surface.index), "index");
     }
 
-    const std::string written = FormatPrescriptionFile(surfaces);
+    const std::string written = lensfiles::FormatPrescriptionFile(surfaces);
     RequireInvariant(ReadPrescription(written) == surfaces, "written file reads back otherwise",
                      written);
 }
 
 // A lens with settings writes a file that reads back to the same texts, and again to the
 // same file.
-void checkSettingsRoundTrip(const LensFile& lens) {
-    const std::string written = FormatLensFile(lens);
-    const LensFile again = ReadLensFile(written);
+void checkSettingsRoundTrip(const lensfiles::LensFile& lens) {
+    const std::string written = lensfiles::FormatLensFile(lens);
+    const lensfiles::LensFile again = ReadLensFile(written);
     RequireInvariant(again == lens, "written settings read back otherwise", written);
-    RequireInvariant(FormatLensFile(again) == written, "second writing differs", written);
+    RequireInvariant(lensfiles::FormatLensFile(again) == written, "second writing differs",
+                     written);
 }
 
 } // namespace
@@ -68,10 +70,10 @@ void checkSettingsRoundTrip(const LensFile& lens) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static const TMemoryCellGrid before = usedTable();
-    LensFile lens;
+    lensfiles::LensFile lens;
     try {
         lens = ReadLensFile(bytes);
-    } catch (const EPrescriptionFileError& refusal) {
+    } catch (const lensfiles::EPrescriptionFileError& refusal) {
         const std::string& message = refusal.Message();
         RequireInvariant(!FirstInvalidUtf8(message), "message is not UTF-8", message);
         RequireInvariant(message.find(" / ") != std::string::npos, "message not in both languages",

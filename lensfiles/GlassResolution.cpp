@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace lensfiles {
+
 namespace {
 
 constexpr std::size_t CatalogPrefixLength = 2; // "O_"
@@ -133,3 +135,5 @@ std::optional<std::string> CatalogNameOfIndex(const std::string& indexText) {
     }
     return std::nullopt;
 }
+
+} // namespace lensfiles

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace lensfiles {
+
 // Where the index of a glass a .zmx file names comes from.
 enum class GlassSource {
     Model,   // a model glass: its nd and vd
@@ -56,3 +58,5 @@ bool IsLikelyPlaceholder(const ZmxGlass& glass);
 // The name of a catalog medium whose index text is `indexText`, the first in catalog
 // order; none when no medium has it. AIR is left out.
 std::optional<std::string> CatalogNameOfIndex(const std::string& indexText);
+
+} // namespace lensfiles

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace lensfiles {
+
 std::optional<LensFileFormat> FormatOfFileName(const std::filesystem::path& path) {
     const std::string extension = AsciiLowerCase(path.extension().string());
     if (extension == ".csv") {
@@ -70,3 +72,5 @@ void WriteLensFileAs(const std::filesystem::path& path, const std::string& shown
                      std::optional<double> imageDistance, ReadOnlyTarget readOnly) {
     WriteNamedFile(path, shownName, FormatLensFileAs(lens, format, imageDistance), readOnly);
 }
+
+} // namespace lensfiles

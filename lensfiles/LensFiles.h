@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace lensfiles {
+
 // Lens files of both formats: the CSV lens file (prescription/PrescriptionFile.h) and the
 // sequential command text of other tools (.zmx, ZmxImport.h and ZmxWrite.h). A file is
 // told by its content, whatever its name.
@@ -47,3 +49,5 @@ void WriteLensFileAs(const std::filesystem::path& path, const std::string& shown
                      const LensFile& lens, LensFileFormat format,
                      std::optional<double> imageDistance = std::nullopt,
                      ReadOnlyTarget readOnly = ReadOnlyTarget::Refuse);
+
+} // namespace lensfiles

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace lensfiles {
+
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -127,3 +129,5 @@ bool IsZmxText(std::string_view text) {
 bool IsUtf16LensText(std::string_view bytes) {
     return bytes.starts_with(LittleEndianMark) || bytes.starts_with(BigEndianMark);
 }
+
+} // namespace lensfiles

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace lensfiles {
+
 // The text of a lens file as UTF-8 without a byte-order mark: UTF-8 (a byte-order mark
 // is allowed) is kept as it is, UTF-16 with a little- or big-endian byte-order mark is
 // turned into UTF-8. Raises EPrescriptionFileError, naming the line, for UTF-16 that is
@@ -16,3 +18,5 @@ bool IsZmxText(std::string_view text);
 
 // Whether `bytes` start with a UTF-16 byte-order mark.
 bool IsUtf16LensText(std::string_view bytes);
+
+} // namespace lensfiles

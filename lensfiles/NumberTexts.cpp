@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace lensfiles {
+
 namespace {
 
 std::string textWithPrecision(double value, int precision) {
@@ -44,3 +46,5 @@ std::string ShortestNumberText(double value) {
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string();
 }
+
+} // namespace lensfiles

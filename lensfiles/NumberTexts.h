@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace lensfiles {
+
 // Numbers as the .zmx reader and writer read and write them, whatever the locale.
 
 // The value of a whole token such as "6", "-1.5", "1.0E+1" or "+2"; none for anything
@@ -20,3 +22,5 @@ std::string FullNumberText(double value);
 
 // The shortest text that reads back as `value`: "1.5168", "0.1".
 std::string ShortestNumberText(double value);
+
+} // namespace lensfiles

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace lensfiles {
+
 namespace {
 
 // The index text of air as the catalog gives it, what the table shows for an air gap.
@@ -206,3 +208,5 @@ std::vector<std::string> UnusedCommandLines(const ImportNotes& notes) {
     }
     return lines;
 }
+
+} // namespace lensfiles

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lensfiles {
+
 // A glass surface of an imported lens: the glass behind lens surface `surface`.
 struct ImportedGlass {
     int surface = 0;
@@ -69,3 +71,5 @@ std::vector<std::string> ImportNoteLines(const ImportNotes& notes);
 
 // The commands not used, the dropped distance aside, one a line with its line number.
 std::vector<std::string> UnusedCommandLines(const ImportNotes& notes);
+
+} // namespace lensfiles

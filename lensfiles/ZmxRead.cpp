@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace lensfiles {
+
 namespace {
 
 bool isBlank(char c) {
@@ -308,3 +310,5 @@ void RefuseZmxLine(int line, const std::string& chinese, const std::string& engl
 ZmxFile ReadZmxText(std::string_view text) {
     return Reader(text).Read();
 }
+
+} // namespace lensfiles

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lensfiles {
+
 // A sequential command file (.zmx) read line by line: each line a command of four
 // capitals and its arguments, separated by blanks. What a centred lens of spheres in
 // millimetres can hold is read; every other command is kept as an ignored line. What the
@@ -60,3 +62,5 @@ ZmxFile ReadZmxText(std::string_view text);
 
 // "第 N 行: CHINESE / line N: ENGLISH" as an EPrescriptionFileError.
 [[noreturn]] void RefuseZmxLine(int line, const std::string& chinese, const std::string& english);
+
+} // namespace lensfiles

@@ -14,6 +14,8 @@
 using optics::ApertureKind;
 using optics::FieldKind;
 
+namespace lensfiles {
+
 namespace {
 
 [[noreturn]] void refuseCell(int col, int row, const std::string& text) {
@@ -127,3 +129,5 @@ std::string FormatZmx(const LensFile& lens, std::optional<double> imageDistance)
     text += "  DISZ 0\n";
     return text;
 }
+
+} // namespace lensfiles

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace lensfiles {
+
 // The .zmx text of a lens (UTF-8, LF line ends): the object surface, one STANDARD surface
 // for each surface of the lens and the image surface; CURV with 17 significant digits,
 // DISZ, STOP, DIAM (semi-diameters), the aperture (ENPD, FNUM or OBNA), the field (FTYP,
@@ -15,3 +17,5 @@
 // and the settings' first problem when they cannot be used. The last surface's distance
 // is `imageDistance`, to the image, 0 when there is none.
 std::string FormatZmx(const LensFile& lens, std::optional<double> imageDistance = std::nullopt);
+
+} // namespace lensfiles

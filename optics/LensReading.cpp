@@ -48,15 +48,15 @@ std::optional<Extended> readCell(const std::string* text, int col, int row, bool
 }
 
 // The surfaces of rows 1 to `count`; errors for every cell that cannot be read.
-std::vector<Surface> readSurfaces(const std::vector<SurfaceTexts>& rows, std::int32_t count,
-                                  std::vector<std::string>& errors,
+std::vector<Surface> readSurfaces(const std::vector<lensfiles::SurfaceTexts>& rows,
+                                  std::int32_t count, std::vector<std::string>& errors,
                                   std::vector<SurfaceNumbers>& numbers) {
     std::vector<Surface> surfaces;
     surfaces.reserve(static_cast<std::size_t>(count));
     numbers.resize(static_cast<std::size_t>(count));
     for (int row = FirstSurfaceRow; row <= count; ++row) {
         const auto k = static_cast<std::size_t>(row - FirstSurfaceRow);
-        const SurfaceTexts* texts = k < rows.size() ? &rows[k] : nullptr;
+        const lensfiles::SurfaceTexts* texts = k < rows.size() ? &rows[k] : nullptr;
         SurfaceNumbers& read = numbers[k];
         Surface surface;
         surface.radius = readCell(texts ? &texts->radius : nullptr, RadiusColumn, row, false,
@@ -76,7 +76,7 @@ std::vector<Surface> readSurfaces(const std::vector<SurfaceTexts>& rows, std::in
     return surfaces;
 }
 
-LensReading readLens(const std::string& countText, const std::vector<SurfaceTexts>& rows,
+LensReading readLens(const std::string& countText, const std::vector<lensfiles::SurfaceTexts>& rows,
                      const ImagingSettingTexts& settings) {
     LensReading reading;
     Extended countValue = 0;
@@ -125,7 +125,7 @@ LensReading ReadLens(const LensTexts& texts) {
     return readLens(texts.count, texts.surfaces, texts.settings);
 }
 
-LensReading ReadLens(const LensFile& file) {
+LensReading ReadLens(const lensfiles::LensFile& file) {
     return readLens(std::to_string(file.surfaces.size()), file.surfaces, file.settings);
 }
 

@@ -20,7 +20,7 @@ namespace optics {
 // as they exist, and the imaging settings.
 struct LensTexts {
     std::string count;
-    std::vector<SurfaceTexts> surfaces;
+    std::vector<lensfiles::SurfaceTexts> surfaces;
     ImagingSettingTexts settings;
 };
 
@@ -53,7 +53,7 @@ struct LensReading {
 LensReading ReadLens(const LensTexts& texts);
 
 // ReadLens of a lens file's texts, read where they are: its N surfaces, the count N.
-LensReading ReadLens(const LensFile& file);
+LensReading ReadLens(const lensfiles::LensFile& file);
 
 // `reading` with its settings read from `settings` in place of those it was read with, its
 // surfaces as they were read (nothing is read when they could not be).

@@ -74,7 +74,7 @@ void TLensDocument::SetImagingSettings(const ImagingSettingTexts& settings) {
 
 void TLensDocument::SetFile(const QString& path) {
     file_ = QFileInfo(path).absoluteFilePath();
-    fileSurfaces_ = SurfacesOfTable(Table(), CountText());
+    fileSurfaces_ = lensfiles::SurfacesOfTable(Table(), CountText());
     fileSettings_ = settings_;
 }
 
@@ -83,7 +83,7 @@ bool TLensDocument::HasUnsavedChanges() const {
         return false;
     }
     try {
-        return SurfacesOfTable(Table(), CountText()) != fileSurfaces_ ||
+        return lensfiles::SurfacesOfTable(Table(), CountText()) != fileSurfaces_ ||
                !(settings_ == fileSettings_);
     } catch (const Exception&) {
         return true; // not even savable as it stands

@@ -97,7 +97,7 @@ class TLensDocument : public QObject {
     ImagingSettingTexts settings_;
     TableOrientation orientation_;
     QString file_;
-    std::vector<SurfaceTexts> fileSurfaces_; // rows 1 to N as the file holds them
+    std::vector<lensfiles::SurfaceTexts> fileSurfaces_; // rows 1 to N as the file holds them
     ImagingSettingTexts fileSettings_;
     std::vector<std::string> notes_;
     bool keepTable_ = false;

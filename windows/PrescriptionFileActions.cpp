@@ -56,7 +56,7 @@ std::optional<QString> droppedPrescription(const QMimeData* data) {
         return std::nullopt;
     }
     const QUrl url = data->urls().front();
-    if (!url.isLocalFile() || !FormatOfFileName(url.toLocalFile().toStdString())) {
+    if (!url.isLocalFile() || !lensfiles::FormatOfFileName(url.toLocalFile().toStdString())) {
         return std::nullopt;
     }
     return url.toLocalFile();
@@ -111,12 +111,13 @@ void TPrescriptionFiles::OpenFile(const QString& path) {
         return;
     }
     const QString read = QFile::decodeName(chosen->read.c_str());
-    const std::optional<ImportedLens> imported = loadAskingForGlasses(chosen->read, read);
+    const std::optional<lensfiles::ImportedLens> imported =
+        loadAskingForGlasses(chosen->read, read);
     if (!imported) {
         return;
     }
-    const LensFile& file = imported->lens;
-    const std::vector<SurfaceTexts>& surfaces = file.surfaces;
+    const lensfiles::LensFile& file = imported->lens;
+    const std::vector<lensfiles::SurfaceTexts>& surfaces = file.surfaces;
     document_.Change(MainCommand::OpenFile, QCoreApplication::translate("paraxial", "開啟 (open)"),
                      [&] {
                          const std::string countText = ApplyPrescription(surfaces, *form_.sg1);
@@ -137,19 +138,19 @@ void TPrescriptionFiles::OpenFile(const QString& path) {
     }
 }
 
-std::optional<ImportedLens>
+std::optional<lensfiles::ImportedLens>
 TPrescriptionFiles::loadAskingForGlasses(const std::filesystem::path& file, const QString& shown) {
     try {
-        return LoadAnyLensFile(file, shownName(shown), {}, InterruptedSave::Read);
-    } catch (const EUnknownGlasses& unknown) {
+        return lensfiles::LoadAnyLensFile(file, shownName(shown), {}, InterruptedSave::Read);
+    } catch (const lensfiles::EUnknownGlasses& unknown) {
         const auto given = AskForUnknownGlasses(&form_, unknown.Glasses());
         if (!given) {
             return std::nullopt;
         }
-        ImportedLens imported = LoadAnyLensFile(
+        lensfiles::ImportedLens imported = lensfiles::LoadAnyLensFile(
             file, shownName(shown), {.fromFile = false, .given = *given}, InterruptedSave::Read);
         if (imported.notes) {
-            NoteStoredNumbersTaken(*imported.notes, unknown.Glasses());
+            lensfiles::NoteStoredNumbersTaken(*imported.notes, unknown.Glasses());
         }
         return imported;
     }
@@ -158,17 +159,19 @@ TPrescriptionFiles::loadAskingForGlasses(const std::filesystem::path& file, cons
 bool TPrescriptionFiles::SaveFile(const QString& path) {
     // A cell still being edited is part of what is saved.
     form_.sg1->FinishEditing();
-    const bool zmx = FormatOfFileName(fileSystemPath(path)) == LensFileFormat::Zmx;
+    const bool zmx =
+        lensfiles::FormatOfFileName(fileSystemPath(path)) == lensfiles::LensFileFormat::Zmx;
     const bool saved = SaveAskingAboutReadOnly(&form_, [&](ReadOnlyTarget readOnly) {
         if (!zmx) {
             SavePrescriptionFile(fileSystemPath(path), shownName(path), *form_.sg1,
                                  TextOf(*form_.Edit5), readOnly, document_.ImagingSettings());
             return;
         }
-        const LensFile lens{SurfacesOfTable(*form_.sg1, TextOf(*form_.Edit5)),
-                            document_.ImagingSettings()};
-        WriteLensFileAs(fileSystemPath(path), shownName(path), lens, LensFileFormat::Zmx,
-                        ParaxialImageDistance(lens), readOnly);
+        const lensfiles::LensFile lens{lensfiles::SurfacesOfTable(*form_.sg1, TextOf(*form_.Edit5)),
+                                       document_.ImagingSettings()};
+        lensfiles::WriteLensFileAs(fileSystemPath(path), shownName(path), lens,
+                                   lensfiles::LensFileFormat::Zmx, ParaxialImageDistance(lens),
+                                   readOnly);
     });
     if (saved) {
         remember(path);

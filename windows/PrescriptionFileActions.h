@@ -75,8 +75,8 @@ class TPrescriptionFiles : public QObject {
   private:
     // The lens of `file` (shown as `shown`); none when the user cancels the question for
     // its unknown glasses.
-    std::optional<ImportedLens> loadAskingForGlasses(const std::filesystem::path& file,
-                                                     const QString& shown);
+    std::optional<lensfiles::ImportedLens> loadAskingForGlasses(const std::filesystem::path& file,
+                                                                const QString& shown);
     // Whether the table may be replaced (titled `title`): nothing unsaved, or the user
     // chose to save (and the save succeeded) or to discard; false when the user cancelled.
     bool mayReplaceTable(const QString& title);

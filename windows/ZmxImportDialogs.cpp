@@ -28,12 +28,12 @@ struct GlassRow {
 };
 
 // The glasses as typed, or none when one of them is not an index and an Abbe number.
-std::optional<std::vector<GivenGlass>> typedGlasses(const std::vector<GlassRow>& rows) {
-    std::vector<GivenGlass> glasses;
+std::optional<std::vector<lensfiles::GivenGlass>> typedGlasses(const std::vector<GlassRow>& rows) {
+    std::vector<lensfiles::GivenGlass> glasses;
     for (const GlassRow& row : rows) {
         const std::string vd = row.vd->text().trimmed().toStdString();
-        const auto given = ReadGivenGlass(row.name + "=" + row.nd->text().trimmed().toStdString() +
-                                          (vd.empty() ? "" : "," + vd));
+        const auto given = lensfiles::ReadGivenGlass(
+            row.name + "=" + row.nd->text().trimmed().toStdString() + (vd.empty() ? "" : "," + vd));
         if (!given) {
             return std::nullopt;
         }
@@ -42,8 +42,8 @@ std::optional<std::vector<GivenGlass>> typedGlasses(const std::vector<GlassRow>&
     return glasses;
 }
 
-std::optional<std::vector<GivenGlass>> askWithDialog(QWidget* parent,
-                                                     const std::vector<UnknownGlass>& glasses) {
+std::optional<std::vector<lensfiles::GivenGlass>>
+askWithDialog(QWidget* parent, const std::vector<lensfiles::UnknownGlass>& glasses) {
     QDialog dialog(parent);
     dialog.setWindowTitle(
         QCoreApplication::translate("paraxial", "不認得的玻璃 (Unknown glasses)"));
@@ -69,9 +69,9 @@ std::optional<std::vector<GivenGlass>> askWithDialog(QWidget* parent,
         grid->addWidget(new QLabel(titles[col], &dialog), 0, col);
     }
     std::vector<GlassRow> rows;
-    for (const UnknownGlass& unknown : glasses) {
+    for (const lensfiles::UnknownGlass& unknown : glasses) {
         const int row = static_cast<int>(rows.size()) + 1;
-        const ZmxGlass& glass = unknown.glass;
+        const lensfiles::ZmxGlass& glass = unknown.glass;
         grid->addWidget(new QLabel(QString::number(glass.line), &dialog), row, 0);
         grid->addWidget(new QLabel(QString::number(unknown.surface), &dialog), row, 1);
         grid->addWidget(new QLabel(fromUtf8(glass.name), &dialog), row, 2);
@@ -81,7 +81,7 @@ std::optional<std::vector<GivenGlass>> askWithDialog(QWidget* parent,
         vd->setObjectName(QStringLiteral("vd%1").arg(row));
         grid->addWidget(nd, row, 3);
         grid->addWidget(vd, row, 4);
-        if (IsLikelyPlaceholder(glass)) {
+        if (lensfiles::IsLikelyPlaceholder(glass)) {
             grid->addWidget(new QLabel(QCoreApplication::translate(
                                            "paraxial", "可能只是佔位 (likely a placeholder)"),
                                        &dialog),
@@ -96,7 +96,7 @@ std::optional<std::vector<GivenGlass>> askWithDialog(QWidget* parent,
         ->setText(QCoreApplication::translate("paraxial", "取消 (Cancel)"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    std::optional<std::vector<GivenGlass>> result;
+    std::optional<std::vector<lensfiles::GivenGlass>> result;
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         result = typedGlasses(rows);
         if (result) {
@@ -115,13 +115,13 @@ std::optional<std::vector<GivenGlass>> askWithDialog(QWidget* parent,
     return result;
 }
 
-void showInMessageBox(QWidget* parent, const QString& file, const ImportNotes& notes) {
+void showInMessageBox(QWidget* parent, const QString& file, const lensfiles::ImportNotes& notes) {
     QStringList shown;
-    for (const std::string& line : ImportNoteLines(notes)) {
+    for (const std::string& line : lensfiles::ImportNoteLines(notes)) {
         shown.push_back(ShownInLanguage(line));
     }
     QStringList unused;
-    for (const std::string& line : UnusedCommandLines(notes)) {
+    for (const std::string& line : lensfiles::UnusedCommandLines(notes)) {
         unused.push_back(ShownInLanguage(line));
     }
     QMessageBox box(QMessageBox::Information,
@@ -151,8 +151,8 @@ ImportNotesShower& importNotesShower() {
 
 } // namespace
 
-std::optional<std::vector<GivenGlass>>
-AskForUnknownGlasses(QWidget* parent, const std::vector<UnknownGlass>& glasses) {
+std::optional<std::vector<lensfiles::GivenGlass>>
+AskForUnknownGlasses(QWidget* parent, const std::vector<lensfiles::UnknownGlass>& glasses) {
     return unknownGlassQuestion()(parent, glasses);
 }
 
@@ -160,7 +160,7 @@ void SetUnknownGlassQuestion(UnknownGlassQuestion question) {
     unknownGlassQuestion() = question ? std::move(question) : askWithDialog;
 }
 
-void ShowImportNotes(QWidget* parent, const QString& file, const ImportNotes& notes) {
+void ShowImportNotes(QWidget* parent, const QString& file, const lensfiles::ImportNotes& notes) {
     importNotesShower()(parent, file, notes);
 }
 

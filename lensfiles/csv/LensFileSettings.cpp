@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace lensfiles {
+
 const std::vector<std::string_view>& OptionalSurfaceColumns() {
     static const std::vector<std::string_view> columns{SemiDiameterColumn, AbbeNumberColumn};
     return columns;
@@ -91,3 +93,5 @@ std::optional<std::string> RefusedSetting(const std::vector<ImagingProblem>& pro
     const std::string line = std::to_string(lineOf(problem, lines));
     return "第 " + line + " 行 / line " + line + ": " + problem.message;
 }
+
+} // namespace lensfiles

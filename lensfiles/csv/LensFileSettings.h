@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace lensfiles {
+
 // The imaging settings in a lens file. Per surface, optional columns after `nd`, in any
 // order, each at most once (today `semi_diameter` and `vd`). For the whole lens, a table after the
 // surfaces: a row `setting,value`, then one row a setting:
@@ -44,3 +46,5 @@ struct SettingLines {
 // "第 12 行 / line 12: ...".
 std::optional<std::string> RefusedSetting(const std::vector<ImagingProblem>& problems,
                                           const SettingLines& lines);
+
+} // namespace lensfiles

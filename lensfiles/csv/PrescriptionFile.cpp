@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+namespace lensfiles {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> FileHeader{"surface", "r", "d", "nd"};
@@ -417,3 +419,5 @@ std::vector<SurfaceTexts> SurfacesOfTable(const TCellGrid& table, const std::str
     }
     return surfaces;
 }
+
+} // namespace lensfiles

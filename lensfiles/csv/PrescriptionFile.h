@@ -13,6 +13,8 @@
 
 class TCellGrid;
 
+namespace lensfiles {
+
 // A prescription file is CSV (UTF-8, an optional byte-order mark, LF or CRLF line ends):
 //     surface,r,d,nd
 //     1,60,6,1.516330
@@ -80,3 +82,5 @@ std::string FormatLensFile(const LensFile& file);
 // EConvertError when the count does not convert, and Exception "面數必須在 1 到 20 之間"
 // when N is not 1 to 20.
 std::vector<SurfaceTexts> SurfacesOfTable(const TCellGrid& table, const std::string& countText);
+
+} // namespace lensfiles

@@ -31,12 +31,12 @@ class FileTest : public ::testing::Test {
 TEST(PrescriptionFileTable, ResolvesMediumNamesInAnyCaseAndKeepsOtherTexts) {
     EXPECT_EQ(ReadPrescription("surface,r,d,nd\n1,60,6,o_s-bsl7\n2,1,2,AIR\n3,1,2,o_l-bal42\n"
                                "4,1,2,O_XYZ\n5,1,2, 1.5\n6,1,,\n"),
-              (std::vector<SurfaceTexts>{{"60", "6", "1.516330"},
-                                         {"1", "2", "1.000000"},
-                                         {"1", "2", "1.583126"},
-                                         {"1", "2", "O_XYZ"},
-                                         {"1", "2", "1.5"},
-                                         {"1", "", ""}}));
+              (std::vector<lensfiles::SurfaceTexts>{{"60", "6", "1.516330"},
+                                                    {"1", "2", "1.000000"},
+                                                    {"1", "2", "1.583126"},
+                                                    {"1", "2", "O_XYZ"},
+                                                    {"1", "2", "1.5"},
+                                                    {"1", "", ""}}));
 }
 
 TEST(PrescriptionFileTable, AppliesAsTheEntryCommandWouldHaveLeftTheTable) {
@@ -56,7 +56,7 @@ TEST(PrescriptionFileTable, AppliesAsTheEntryCommandWouldHaveLeftTheTable) {
         }
     }
 
-    std::vector<SurfaceTexts> twenty(MaxSurfaces, {"1", "2", "3"});
+    std::vector<lensfiles::SurfaceTexts> twenty(MaxSurfaces, {"1", "2", "3"});
     EXPECT_EQ(ApplyPrescription(twenty, table), "20");
     EXPECT_EQ(table.GetCells(NumberColumn, 20), "20");
     EXPECT_EQ(table.GetCells(DistanceColumn, 19), "2");
@@ -66,7 +66,7 @@ TEST(PrescriptionFileTable, AppliesAsTheEntryCommandWouldHaveLeftTheTable) {
 
 TEST_F(FileTest, SavedLensesLoadBackBitIdenticallyAndTraceAlike) {
     struct Example {
-        std::vector<SurfaceTexts> lens;
+        std::vector<lensfiles::SurfaceTexts> lens;
         std::vector<std::string> results; // bfd, bpp, ffd, fpp
     };
     const Example examples[] = {

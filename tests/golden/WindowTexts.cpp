@@ -75,8 +75,8 @@ void PrintWindow(const TForm1& form, const std::vector<std::string>& messages) {
 }
 
 void TypeAndRun(const TypedLens& lens) {
-    const std::vector<SurfaceTexts> surfaces =
-        ParsePrescriptionFile(readFile(lens.file), [](const std::string&) { return std::nullopt; });
+    const std::vector<lensfiles::SurfaceTexts> surfaces = lensfiles::ParsePrescriptionFile(
+        readFile(lens.file), [](const std::string&) { return std::nullopt; });
     const std::string count = lens.count.value_or(std::to_string(surfaces.size()));
     std::cout << "=== " << lens.file << ": 輸入面數 '" << count << "'\n";
 

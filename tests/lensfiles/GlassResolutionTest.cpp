@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace lensfiles;
+
 namespace {
 
 ZmxGlass glass(const std::string& name, const std::string& solve = "0",

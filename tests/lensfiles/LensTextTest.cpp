@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace lensfiles;
+
 namespace {
 
 // "SURF 0" and an "é" (U+00E9) and a "𝑓" (U+1D453, a surrogate pair) in UTF-16.

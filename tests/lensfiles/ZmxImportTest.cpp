@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace lensfiles;
+
 namespace {
 
 ImportedLens import(const std::string& text, const GlassChoices& choices = {}) {

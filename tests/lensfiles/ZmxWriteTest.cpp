@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace lensfiles;
+
 namespace {
 
 LensFile readBack(const LensFile& lens) {

@@ -11,7 +11,7 @@ using namespace optics;
 
 namespace {
 
-const std::vector<SurfaceTexts> CementedDoublet{
+const std::vector<lensfiles::SurfaceTexts> CementedDoublet{
     {"50", "8", "1.516330"}, {"-40", "3", "1.670029"}, {"inf", "", ""}};
 
 ImagingSettingTexts doubletSettings() {
@@ -35,7 +35,7 @@ TEST(LensReading, TheTableAndALensFileGiveTheSameModel) {
         PrescriptionTable(
             {{"50", "8", "1.516330"}, {"-40", "3", "1.670029"}, {"inf", "junk", "junk"}}),
         "3", settings));
-    const LensReading fromFile = ReadLens(LensFile{CementedDoublet, settings});
+    const LensReading fromFile = ReadLens(lensfiles::LensFile{CementedDoublet, settings});
     for (const LensReading* reading : {&fromTable, &fromFile}) {
         EXPECT_TRUE(reading->errors.empty());
         EXPECT_TRUE(reading->problems.empty());
@@ -129,10 +129,10 @@ TEST(LensReading, ARefusedSettingNamesItsSettingAndSurface) {
          "光闌 / stop: 找不到第 3 面, 面號為 1 到 2 / stop not found: surface '3' is not one of "
          "1 to 2"},
     };
-    const std::vector<SurfaceTexts> singlet{{"60", "6", "1.516330"}, {"-120", "", ""}};
+    const std::vector<lensfiles::SurfaceTexts> singlet{{"60", "6", "1.516330"}, {"-120", "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LensReading reading = ReadLens(LensFile{singlet, c.settings});
+        const LensReading reading = ReadLens(lensfiles::LensFile{singlet, c.settings});
         EXPECT_TRUE(reading.errors.empty());
         ASSERT_EQ(reading.problems.size(), 1U);
         EXPECT_EQ(
@@ -153,8 +153,9 @@ TEST(LensReading, SettingsReadAgainAreTheNewTextsAlone) {
     second.objectDistance = "500";
     second.numericalAperture = "0.1";
     second.semiDiameters = {"", "9"};
-    const LensReading again = WithSettings(ReadLens(LensFile{CementedDoublet, first}), second);
-    const LensReading direct = ReadLens(LensFile{CementedDoublet, second});
+    const LensReading again =
+        WithSettings(ReadLens(lensfiles::LensFile{CementedDoublet, first}), second);
+    const LensReading direct = ReadLens(lensfiles::LensFile{CementedDoublet, second});
     ASSERT_TRUE(again.problems.empty());
     EXPECT_EQ(again.lens.objectDistance, direct.lens.objectDistance);
     EXPECT_EQ(again.lens.aperture.kind, ApertureKind::NumericalAperture);

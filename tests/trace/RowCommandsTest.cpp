@@ -31,9 +31,9 @@ template <class Command> Outcome outcomeOf(Command command) {
     return outcome;
 }
 
-std::vector<SurfaceRow> rowsOf(std::vector<SurfaceTexts> surfaces) {
+std::vector<SurfaceRow> rowsOf(std::vector<lensfiles::SurfaceTexts> surfaces) {
     std::vector<SurfaceRow> rows;
-    for (SurfaceTexts& surface : surfaces) {
+    for (lensfiles::SurfaceTexts& surface : surfaces) {
         rows.push_back({surface.radius, surface.distance, surface.index});
     }
     return rows;
@@ -54,8 +54,8 @@ TMemoryCellGrid tableOf(const std::vector<SurfaceRow>& lens) {
     return table;
 }
 
-std::vector<SurfaceTexts> surfacesOf(const std::vector<SurfaceRow>& lens) {
-    std::vector<SurfaceTexts> surfaces;
+std::vector<lensfiles::SurfaceTexts> surfacesOf(const std::vector<SurfaceRow>& lens) {
+    std::vector<lensfiles::SurfaceTexts> surfaces;
     for (const SurfaceRow& row : lens) {
         surfaces.push_back({row.radius, row.distance, row.index});
     }
@@ -133,7 +133,7 @@ TEST(RowCommands, GiveWhatTheCommandsGiveOnTheTable) {
         reverseOnTable.rows = RowsOf(table, rows);
 
         // On the rows alone, and on rows whose texts the model's reading converted already.
-        const std::vector<SurfaceTexts> texts = surfacesOf(lensCase.lens);
+        const std::vector<lensfiles::SurfaceTexts> texts = surfacesOf(lensCase.lens);
         const optics::LensReading reading =
             optics::ReadLens({.count = count, .surfaces = texts, .settings = {}});
         for (const bool alreadyRead : {false, true}) {

@@ -29,16 +29,18 @@ const std::filesystem::path Lenses = PARAXIAL_ZMX_LENSES;
 class ZmxWindowTest : public MainWindowTest {
   protected:
     ZmxWindowTest() {
-        SetUnknownGlassQuestion([this](QWidget*, const std::vector<UnknownGlass>& glasses) {
-            asked_ = glasses;
-            return answer_;
-        });
-        SetImportNotesShower([this](QWidget*, const QString& file, const ImportNotes& notes) {
-            notes_.push_back(notes);
-            notedFile_ = file;
-            // Shown once the lens is in the table.
-            countWhenNoted_ = TextOf(*form().Edit5);
-        });
+        SetUnknownGlassQuestion(
+            [this](QWidget*, const std::vector<lensfiles::UnknownGlass>& glasses) {
+                asked_ = glasses;
+                return answer_;
+            });
+        SetImportNotesShower(
+            [this](QWidget*, const QString& file, const lensfiles::ImportNotes& notes) {
+                notes_.push_back(notes);
+                notedFile_ = file;
+                // Shown once the lens is in the table.
+                countWhenNoted_ = TextOf(*form().Edit5);
+            });
     }
     ~ZmxWindowTest() override {
         SetUnknownGlassQuestion(nullptr);
@@ -60,16 +62,16 @@ class ZmxWindowTest : public MainWindowTest {
         return texts;
     }
 
-    std::optional<std::vector<GivenGlass>> answer_;
-    std::vector<UnknownGlass> asked_;
-    std::vector<ImportNotes> notes_;
+    std::optional<std::vector<lensfiles::GivenGlass>> answer_;
+    std::vector<lensfiles::UnknownGlass> asked_;
+    std::vector<lensfiles::ImportNotes> notes_;
     QString notedFile_;
     std::string countWhenNoted_;
     QTemporaryDir folder_;
 };
 
 TEST_F(ZmxWindowTest, AnUnknownGlassIsAskedForAndTheNotesFollowTheLens) {
-    answer_ = std::vector<GivenGlass>{{"BK7", "1.5168", "64.17"}};
+    answer_ = std::vector<lensfiles::GivenGlass>{{"BK7", "1.5168", "64.17"}};
     RunGuarded([this] { files().OpenFile(fixture("placeholder.zmx")); });
     EXPECT_TRUE(reported().empty());
     ASSERT_EQ(asked_.size(), 1U);
@@ -88,16 +90,16 @@ TEST_F(ZmxWindowTest, AnUnknownGlassIsAskedForAndTheNotesFollowTheLens) {
     ASSERT_EQ(notes_.size(), 1U);
     EXPECT_EQ(countWhenNoted_, "3");
     EXPECT_EQ(notedFile_, fixture("placeholder.zmx"));
-    EXPECT_EQ(notes_[0].glasses[0].source, GlassSource::Given);
-    EXPECT_EQ(notes_[0].glasses[1].source, GlassSource::Code);
+    EXPECT_EQ(notes_[0].glasses[0].source, lensfiles::GlassSource::Given);
+    EXPECT_EQ(notes_[0].glasses[1].source, lensfiles::GlassSource::Code);
     EXPECT_EQ(files().CurrentFile(), fixture("placeholder.zmx"));
 
     // Accepted as prefilled, the numbers are the file's.
-    answer_ = std::vector<GivenGlass>{{"BK7", "1.5", "40"}};
+    answer_ = std::vector<lensfiles::GivenGlass>{{"BK7", "1.5", "40"}};
     notes_.clear();
     RunGuarded([this] { files().OpenFile(fixture("placeholder.zmx")); });
     ASSERT_EQ(notes_.size(), 1U);
-    EXPECT_EQ(notes_[0].glasses[0].source, GlassSource::File);
+    EXPECT_EQ(notes_[0].glasses[0].source, lensfiles::GlassSource::File);
     EXPECT_EQ(table().GetCells(3, 1), "1.5");
 }
 
@@ -126,9 +128,9 @@ TEST_F(ZmxWindowTest, SavingAsZmxWritesTheFormatAndADroppedZmxFileOpens) {
     ASSERT_TRUE(files().SaveFile(pathOf("singlet.zmx")));
     const std::filesystem::path saved = QFile::encodeName(pathOf("singlet.zmx")).toStdString();
     EXPECT_TRUE(readFile(saved).starts_with("VERS "));
-    const ImportedLens lens = LoadAnyLensFile(saved, "singlet.zmx", {});
+    const lensfiles::ImportedLens lens = lensfiles::LoadAnyLensFile(saved, "singlet.zmx", {});
     EXPECT_EQ(lens.lens.surfaces,
-              (std::vector<SurfaceTexts>{{"60", "6", "1.516330"}, {"-120", "", ""}}));
+              (std::vector<lensfiles::SurfaceTexts>{{"60", "6", "1.516330"}, {"-120", "", ""}}));
     EXPECT_FALSE(files().HasUnsavedChanges());
 
     // Nothing changed since the save: the drop opens the file without asking.

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace lensfiles;
+
 namespace {
 
 LensFile parse(std::string_view bytes) {

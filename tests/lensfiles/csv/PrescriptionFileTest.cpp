@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace lensfiles;
+
 namespace {
 
 std::vector<SurfaceTexts> parse(std::string_view bytes) {
