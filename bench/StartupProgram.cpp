@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     const QApplication qtApplication(argc, argv);
     TApplication application;
-    StartProgram(application, WindowArguments{});
+    StartProgram(application, cli::WindowArguments{});
     QuitAfterFirstPaint quitter;
     application.MainForm()->installEventFilter(&quitter);
     application.Run();

@@ -9,6 +9,8 @@
 
 using namespace optics;
 
+namespace cli {
+
 namespace {
 
 void writeTerms(JsonWriter& json, const SeidelTerms& t) {
@@ -174,3 +176,5 @@ void WriteAberrationMembers(JsonWriter& json, const LensAberrations& aberrations
     }
     json.EndArray();
 }
+
+} // namespace cli

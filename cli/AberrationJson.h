@@ -9,6 +9,8 @@ struct AberrationAnalysis;
 struct LensAberrations;
 } // namespace optics
 
+namespace cli {
+
 // Writes the third-order aberrations and the real rays as members of a --json object:
 //   seidel: {surfaces [{S1, S2, S3, S4, S5}], sums {S1..S5}, petzval_sum, petzval_radius,
 //            colour {surfaces [{C1, C2} or null], sums {C1, C2} or null},
@@ -31,3 +33,5 @@ void WriteAberrationMembers(JsonWriter& json, const optics::AberrationAnalysis& 
 // The same for the aberrations of a lens's analysis; when the lens or its imaging cannot be
 // computed both are null and aberration_errors lists why.
 void WriteAberrationMembers(JsonWriter& json, const optics::LensAberrations& aberrations);
+
+} // namespace cli

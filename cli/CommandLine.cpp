@@ -25,6 +25,8 @@
 #define PARAXIAL_VERSION "unknown"
 #endif
 
+namespace cli {
+
 namespace {
 
 constexpr std::string_view UsageText =
@@ -472,3 +474,5 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv) {
     }
     return arguments;
 }
+
+} // namespace cli

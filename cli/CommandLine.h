@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace cli {
+
 // The program's command line:
 //     paraxial [FILE]                                  the window, with FILE opened
 //     paraxial --trace FILE|- [--json] [--reversed]    a trace without a window
@@ -31,3 +33,5 @@ WindowArguments ParseWindowArguments(int argc, const char* const* argv);
 
 // Prints "paraxial: MESSAGE" and where to find help to `err`.
 void ReportUsageError(std::ostream& err, const std::string& message);
+
+} // namespace cli

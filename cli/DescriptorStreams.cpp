@@ -5,6 +5,8 @@
 #include <system_error>
 #include <unistd.h>
 
+namespace cli {
+
 namespace {
 
 [[noreturn]] void raiseSystemError() {
@@ -89,3 +91,5 @@ void ReserveStandardDescriptors() {
         }
     }
 }
+
+} // namespace cli

@@ -3,6 +3,8 @@
 #include <array>
 #include <streambuf>
 
+namespace cli {
+
 // Stream buffers over a file descriptor that raise std::system_error, with the system's
 // reason, when a read or a write fails: the standard library's own buffers for the
 // standard streams take a read error for the end of the input and lose a write error's
@@ -43,3 +45,5 @@ class DescriptorOutputBuffer : public std::streambuf {
 // writing and the others for reading: using a closed stream still fails, as it would
 // have, and is reported.
 void ReserveStandardDescriptors();
+
+} // namespace cli

@@ -11,6 +11,8 @@
 
 using namespace optics;
 
+namespace cli {
+
 namespace {
 
 void writeSurfaces(JsonWriter& json, const FirstOrderData& data) {
@@ -136,3 +138,5 @@ void WriteFirstOrderMembers(JsonWriter& json, const FirstOrderResult& result,
         json.EndArray();
     }
 }
+
+} // namespace cli

@@ -9,6 +9,8 @@ namespace optics {
 struct FirstOrderResult;
 } // namespace optics
 
+namespace cli {
+
 // The four result texts of a run in the order bfd, bpp, ffd, fpp: null where the command
 // that writes it failed.
 using ResultTextsShown = std::array<const std::string*, 4>;
@@ -25,3 +27,5 @@ using ResultTextsShown = std::array<const std::string*, 4>;
 // every value is null and first_order_errors lists why.
 void WriteFirstOrderMembers(JsonWriter& json, const optics::FirstOrderResult& result,
                             const ResultTextsShown& shown);
+
+} // namespace cli

@@ -10,6 +10,8 @@
 
 using namespace optics;
 
+namespace cli {
+
 namespace {
 
 const char* settingName(ImagingSetting setting) {
@@ -194,3 +196,5 @@ std::string ImagingText(const ImagingResult& result) {
     }
     return text;
 }
+
+} // namespace cli

@@ -8,6 +8,8 @@ namespace optics {
 struct ImagingResult;
 } // namespace optics
 
+namespace cli {
+
 // The `imaging` object of --json, lengths in the lens's unit, numbers in double
 // precision: object_distance (null: infinity), image_distance (from the last surface;
 // null at infinity), magnification (null for an object at infinity), object_to_image,
@@ -29,3 +31,5 @@ void WriteImagingJson(JsonWriter& json, const optics::ImagingResult& result);
 // then each quantity that is one number (a pupil as KEY_position and KEY_diameter),
 // "none" where the object has none, then a line imaging.warning for each warning.
 std::string ImagingText(const optics::ImagingResult& result);
+
+} // namespace cli

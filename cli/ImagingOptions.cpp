@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace cli {
+
 namespace {
 
 struct OptionKey {
@@ -80,3 +82,5 @@ std::optional<std::string> ConflictingImagingOptions(const std::vector<std::stri
     }
     return std::nullopt;
 }
+
+} // namespace cli

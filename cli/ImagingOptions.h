@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // The --trace options that override a lens file's imaging settings:
 //     --object-distance D (inf: infinity)   --stop N
 //     --epd D | --f-number N | --na A       --field-angle DEG | --object-height H
@@ -28,3 +30,5 @@ ImagingOptionResult ApplyImagingOption(const std::string& option, ImagingSetting
 // Why `options` ("--name=VALUE", in order) cannot be given together: two different
 // apertures or two different fields. Nothing when they can.
 std::optional<std::string> ConflictingImagingOptions(const std::vector<std::string>& options);
+
+} // namespace cli

@@ -2,6 +2,8 @@
 
 #include "lensfiles/NumberTexts.h"
 
+namespace cli {
+
 namespace {
 
 void writeNumberOrNull(JsonWriter& json, const std::string& text) {
@@ -38,3 +40,5 @@ void WriteImportJson(JsonWriter& json, const lensfiles::ImportNotes& notes) {
     json.EndArray();
     json.EndObject();
 }
+
+} // namespace cli

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace cli {
+
 // An extended value as a JSON number in double precision (null when it is not finite),
 // and null for a value a lens does not have.
 inline void JsonNumber(JsonWriter& json, Extended value) {
@@ -18,3 +20,5 @@ inline void JsonNumberOrNull(JsonWriter& json, const std::optional<Extended>& va
         json.Null();
     }
 }
+
+} // namespace cli

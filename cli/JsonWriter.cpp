@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+namespace cli {
+
 namespace {
 
 bool needsEscape(char c) {
@@ -172,3 +174,5 @@ void JsonWriter::String(std::string_view text) {
     end_ = to;
     afterValue_ = true;
 }
+
+} // namespace cli

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // The name of an object's member: one of the format's own names, a string literal, so
 // it is kept as a view and never copied. The name must be known when compiling, and a name
 // that would need an escape in JSON does not compile, so names are written as they are.
@@ -110,3 +112,5 @@ void AppendJsonLine(std::string& out, std::size_t expectedSize, const Write& wri
     } // the writer cuts `out` to what it wrote
     out += '\n';
 }
+
+} // namespace cli

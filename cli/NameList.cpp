@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+namespace cli {
+
 NameList::NameList(std::istream& names, std::string shownName, bool nullSeparated)
     : names_(names), shownName_(std::move(shownName)), separator_(nullSeparated ? '\0' : '\n'),
       buffer_(MaxListedNameBytes + 2, '\0'), exceptions_(names.exceptions()) {
@@ -79,3 +81,5 @@ ListEntry NameList::refused(std::string_view name, const std::string& chinese,
                 chinese + " / " + (lines ? "line " : "name ") + line + ": " + english + ": " +
                 SingleQuoted(name)};
 }
+
+} // namespace cli

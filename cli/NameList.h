@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // The longest file name a list may hold: the most a path can be.
 inline constexpr std::size_t MaxListedNameBytes = 4096;
 
@@ -45,3 +47,5 @@ class NameList {
     bool skipRest_ = false; // the line read last was too long
     std::ios_base::iostate exceptions_;
 };
+
+} // namespace cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace cli {
+
 ScannedArguments ScanArguments(int argc, const char* const* argv,
                                const std::vector<std::string_view>& valueOptions) {
     ScannedArguments scanned;
@@ -25,3 +27,5 @@ ScannedArguments ScanArguments(int argc, const char* const* argv,
     }
     return scanned;
 }
+
+} // namespace cli

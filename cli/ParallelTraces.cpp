@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+namespace cli {
+
 namespace {
 
 constexpr std::size_t EntriesPerJob = 8;
@@ -292,3 +294,5 @@ int UsableProcessors() {
     }
     return std::max(1, CPU_COUNT(&processors));
 }
+
+} // namespace cli

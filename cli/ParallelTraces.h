@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace cli {
+
 // What one entry of a run over many files gives: the text for standard output and the
 // lines for standard error. A refused list line is an entry with a line and no file.
 struct FileOutcome {
@@ -36,3 +38,5 @@ void RunInOrder(const OrderedRun& run, int jobs);
 
 // The number of processors this process may run on, at least 1.
 int UsableProcessors();
+
+} // namespace cli

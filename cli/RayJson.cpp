@@ -6,6 +6,8 @@
 
 using namespace rays;
 
+namespace cli {
+
 namespace {
 
 void writeFans(JsonWriter& json, const std::vector<FieldFans>& fans) {
@@ -114,3 +116,5 @@ std::string RayText(const optics::RayResults& results, bool ownProblems) {
     }
     return text;
 }
+
+} // namespace cli

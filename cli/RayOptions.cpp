@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace cli {
+
 namespace {
 
 // A whole number from first to last, the whole text.
@@ -112,3 +114,5 @@ RayOptionResult ApplyRayOption(const std::string& option, rays::RayAnalysisOptio
     options.*found->member = *number;
     return {true, std::nullopt};
 }
+
+} // namespace cli

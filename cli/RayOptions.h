@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // The --trace options of the real-ray analyses, each as "--name VALUE" or "--name=VALUE":
 //     --fields H,H,...    the field fractions analysed, each 0 to 1 (default 0,0.7,1)
 //     --fan-points N      rays in each ray fan, 3 to 10001 (default 21)
@@ -23,3 +25,5 @@ struct RayOptionResult {
     std::optional<std::string> error;
 };
 RayOptionResult ApplyRayOption(const std::string& option, rays::RayAnalysisOptions& options);
+
+} // namespace cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+namespace cli {
+
 namespace {
 
 std::string writeFailure(std::ostream& out, std::string_view text) {
@@ -39,3 +41,5 @@ bool WriteStandardOutput(std::ostream& out, std::ostream& err, std::string_view 
     err << "paraxial: standard output: " << reason << '\n';
     return false;
 }
+
+} // namespace cli

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <utility>
 
+namespace cli {
+
 namespace {
 
 // Standard output is written in pieces of about this size, not flushed for every file.
@@ -225,3 +227,5 @@ int TraceManyFiles(const ManyFiles& request, const LensTracer& trace, std::istre
     }
     return output.Finish();
 }
+
+} // namespace cli

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cli {
+
 // The name of standard input in messages.
 inline constexpr std::string_view StandardInputName = "標準輸入 (standard input)";
 
@@ -44,3 +46,5 @@ struct ManyFiles {
 // when a file, a list or standard output failed.
 int TraceManyFiles(const ManyFiles& request, const LensTracer& trace, std::istream& in,
                    std::ostream& out, std::ostream& err, bool errIsTerminal);
+
+} // namespace cli

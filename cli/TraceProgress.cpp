@@ -4,6 +4,8 @@
 #include <ostream>
 #include <utility>
 
+namespace cli {
+
 namespace {
 
 constexpr std::chrono::milliseconds QuietStart{500};
@@ -44,3 +46,5 @@ void TraceProgress::Clear() {
         shown_ = false;
     }
 }
+
+} // namespace cli

@@ -4,6 +4,8 @@
 #include <functional>
 #include <iosfwd>
 
+namespace cli {
+
 // The progress line of a long run over many files, on standard error when that is a
 // terminal: "paraxial: N files, R files/s", rewritten in place at most every tenth of a
 // second once the run has lasted half a second, and wiped at the end or before any other
@@ -31,3 +33,5 @@ class TraceProgress {
     long files_ = 0;
     bool shown_ = false;
 };
+
+} // namespace cli

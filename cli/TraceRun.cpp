@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace cli {
+
 namespace {
 
 constexpr const char* ForwardCommand = "forward trace";
@@ -182,3 +184,5 @@ std::optional<double> ParaxialImageDistance(const lensfiles::LensFile& lens) {
     }
     return static_cast<double>(*imaging->data->imageDistance);
 }
+
+} // namespace cli

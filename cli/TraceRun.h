@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace cli {
+
 // A command of one --trace run that failed: which one, its message (with its English
 // when it has one) and the place whose text raised it, empty when none is known.
 struct CommandFailure {
@@ -73,3 +75,5 @@ std::size_t TraceJsonSize(const TraceRun& run);
 // as a written .zmx file puts it; none where there is no finite image or the lens cannot
 // be traced.
 std::optional<double> ParaxialImageDistance(const lensfiles::LensFile& lens);
+
+} // namespace cli

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+namespace cli {
+
 #ifndef PARAXIAL_WINDOW_PROGRAM
 #error "PARAXIAL_WINDOW_PROGRAM names the window program relative to the program's folder"
 #endif
@@ -36,3 +38,5 @@ int StartWindowProgram(char** argv) {
                  std::strerror(errno));
     return 1;
 }
+
+} // namespace cli

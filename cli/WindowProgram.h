@@ -1,5 +1,7 @@
 #pragma once
 
+namespace cli {
+
 // The window is a program of its own, paraxial-window, so that the command line loads
 // none of the GUI's libraries. It lives at PARAXIAL_WINDOW_PROGRAM, a path relative to the
 // folder of the running program: the same in the build tree and once installed.
@@ -8,3 +10,5 @@
 // included, so that Qt names the application as before). Returns only when it cannot be
 // started, after saying why on standard error, with the exit code to end with.
 int StartWindowProgram(char** argv);
+
+} // namespace cli

@@ -11,16 +11,16 @@
 // and without loading the GUI's libraries, and for the window it starts the window
 // program in its place.
 int main(int argc, char** argv) {
-    ReserveStandardDescriptors();
+    cli::ReserveStandardDescriptors();
     // A broken pipe is a write error they report, not a signal that ends them unheard.
     std::signal(SIGPIPE, SIG_IGN);
-    DescriptorInputBuffer standardInput(0);
-    DescriptorOutputBuffer standardOutput(1);
+    cli::DescriptorInputBuffer standardInput(0);
+    cli::DescriptorOutputBuffer standardOutput(1);
     std::istream in(&standardInput);
     std::ostream out(&standardOutput);
     if (const auto exitCode =
-            RunCommandLine(argc, argv, in, out, std::cerr, ::isatty(STDERR_FILENO) == 1)) {
+            cli::RunCommandLine(argc, argv, in, out, std::cerr, ::isatty(STDERR_FILENO) == 1)) {
         return *exitCode;
     }
-    return StartWindowProgram(argv);
+    return cli::StartWindowProgram(argv);
 }

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in{std::string(bytes)};
     std::ostringstream out;
     std::ostringstream err;
-    const auto exitCode = RunCommandLine(argc, argv.data(), in, out, err);
+    const auto exitCode = cli::RunCommandLine(argc, argv.data(), in, out, err);
     bool asksForJson = false;
     bool asksForLists = false;
     for (const std::string& argument : arguments) {
@@ -149,18 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!exitCode) {
         RequireInvariant(out.str().empty() && err.str().empty(),
                          "the window's arguments printed text");
-        const WindowArguments window = ParseWindowArguments(argc, argv.data());
+        const cli::WindowArguments window = cli::ParseWindowArguments(argc, argv.data());
         RequireInvariant(window.file.has_value() + window.usageError.has_value() <= 1,
                          "both a file and a usage error");
         return 0;
     }
     switch (*exitCode) {
-    case ExitSuccess:
+    case cli::ExitSuccess:
         RequireInvariant(err.str().empty(), "success with a message", err.str());
         // Only lists can name no file at all.
         RequireInvariant(!out.str().empty() || asksForLists, "success printed nothing");
         break;
-    case ExitFailure:
+    case cli::ExitFailure:
         // Once the file has been read, --json prints its object whatever failed; a run
         // over many files prints what the files that did not fail gave.
         RequireInvariant(
@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "failure printed to standard output", out.str());
         RequireInvariant(err.str().starts_with("paraxial: "), "failure message", err.str());
         break;
-    case ExitUsage:
+    case cli::ExitUsage:
         RequireInvariant(out.str().empty(), "usage error printed to standard output", out.str());
         RequireInvariant(err.str().starts_with("paraxial: "), "failure message", err.str());
         break;
@@ -182,9 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
             return argument == "torn.csv" || argument.ends_with("=torn.csv");
         });
-    RequireInvariant(*exitCode != ExitSuccess || asksForHelp || !namesTheTornFile,
+    RequireInvariant(*exitCode != cli::ExitSuccess || asksForHelp || !namesTheTornFile,
                      "a file left by an interrupted save was traced", out.str());
-    if (*exitCode == ExitSuccess && !asksForHelp && !out.str().starts_with("{")) {
+    if (*exitCode == cli::ExitSuccess && !asksForHelp && !out.str().starts_with("{")) {
         RequireInvariant(isTraceOutput(out.str()) || isManyFileOutput(out.str(), false) ||
                              (asksForLists && out.str().empty()),
                          "trace output", out.str());

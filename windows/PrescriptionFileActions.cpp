@@ -170,7 +170,7 @@ bool TPrescriptionFiles::SaveFile(const QString& path) {
         const lensfiles::LensFile lens{lensfiles::SurfacesOfTable(*form_.sg1, TextOf(*form_.Edit5)),
                                        document_.ImagingSettings()};
         lensfiles::WriteLensFileAs(fileSystemPath(path), shownName(path), lens,
-                                   lensfiles::LensFileFormat::Zmx, ParaxialImageDistance(lens),
+                                   lensfiles::LensFileFormat::Zmx, cli::ParaxialImageDistance(lens),
                                    readOnly);
     });
     if (saved) {

@@ -32,7 +32,7 @@ TMainWindowParts& CreateProgramForms(TApplication& application) {
     return *new TMainWindowParts(*Form1, *Form2);
 }
 
-void StartProgram(TApplication& application, const WindowArguments& arguments) {
+void StartProgram(TApplication& application, const cli::WindowArguments& arguments) {
     TMainWindowParts& parts = CreateProgramForms(application);
     if (const std::optional<std::string> notice = MissingCaptionFontNotice({Form1, Form2})) {
         std::fprintf(stderr, "%s\n", notice->c_str());
@@ -47,10 +47,10 @@ int RunProgram(int& argc, char** argv) {
     // one whatever the display, even one that would never answer.
     const std::vector<const char*> ownArguments = WithoutQtOptions(argc, argv);
     if (const auto usageError =
-            ParseWindowArguments(static_cast<int>(ownArguments.size()), ownArguments.data())
+            cli::ParseWindowArguments(static_cast<int>(ownArguments.size()), ownArguments.data())
                 .usageError) {
-        ReportUsageError(std::cerr, *usageError);
-        return ExitUsage;
+        cli::ReportUsageError(std::cerr, *usageError);
+        return cli::ExitUsage;
     }
     // Without a display Qt would end the program with advice to reinstall it.
     if (!GraphicalDisplayNamed(argc, argv)) {
@@ -60,10 +60,10 @@ int RunProgram(int& argc, char** argv) {
     PlatformStartGuard platformStart(NamedDisplay(argc, argv), DisplayPatience());
     const QApplication qtApplication(argc, argv);
     platformStart.Finish();
-    const WindowArguments arguments = ParseWindowArguments(argc, argv);
+    const cli::WindowArguments arguments = cli::ParseWindowArguments(argc, argv);
     if (arguments.usageError) {
-        ReportUsageError(std::cerr, *arguments.usageError);
-        return ExitUsage;
+        cli::ReportUsageError(std::cerr, *arguments.usageError);
+        return cli::ExitUsage;
     }
     TApplication application;
     try {

@@ -2,7 +2,10 @@
 
 class TApplication;
 class TMainWindowParts;
+
+namespace cli {
 struct WindowArguments;
+} // namespace cli
 
 // Initialises the application object, gives the windows the program's icon and creates
 // the main window, then the layout window, hidden, and what the program adds to the main
@@ -12,7 +15,7 @@ TMainWindowParts& CreateProgramForms(TApplication& application);
 // What the program does before its message loop: creates the forms, says on standard
 // error when no installed font can draw the windows' captions, and has the FILE of the
 // arguments opened once the main window is up. Exceptions pass through to the caller.
-void StartProgram(TApplication& application, const WindowArguments& arguments);
+void StartProgram(TApplication& application, const cli::WindowArguments& arguments);
 
 // The whole program: creates the windows and runs the message loop until the main
 // window closes, with the FILE of the arguments opened once the window is up. An

@@ -28,6 +28,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace cli;
+
 namespace {
 
 using Outcome = CommandLineOutcome;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+using namespace cli;
+
 namespace {
 
 std::string written(const std::function<void(JsonWriter&)>& write) {

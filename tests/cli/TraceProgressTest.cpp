@@ -5,6 +5,8 @@
 #include <chrono>
 #include <sstream>
 
+using namespace cli;
+
 namespace {
 
 using namespace std::chrono_literals;

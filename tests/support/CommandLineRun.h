@@ -20,6 +20,6 @@ inline CommandLineOutcome RunWithArguments(std::vector<const char*> arguments,
     std::ostringstream out;
     std::ostringstream err;
     const auto exitCode =
-        RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
+        cli::RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
     return {exitCode.value_or(-1), out.str(), err.str()};
 }
