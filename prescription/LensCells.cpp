@@ -62,14 +62,13 @@ std::optional<FlatRadius> LensCell::Flat() const {
     return ReadFlatRadius(text_);
 }
 
-LensCells::LensCells(std::vector<lensfiles::SurfaceTexts> surfaces,
-                     const std::vector<SurfaceNumbers>& numbers)
+LensCells::LensCells(std::vector<SurfaceTexts> surfaces, const std::vector<SurfaceNumbers>& numbers)
     : rows_(static_cast<int>(std::min<std::size_t>(surfaces.size(), MaxSurfaces))) {
     cells_.reserve(static_cast<std::size_t>(rows_) * 3);
     const SurfaceNumbers unread;
     for (int row = FirstSurfaceRow; row <= rows_; ++row) {
         const auto k = static_cast<std::size_t>(row - FirstSurfaceRow);
-        lensfiles::SurfaceTexts& surface = surfaces[k];
+        SurfaceTexts& surface = surfaces[k];
         const SurfaceNumbers& read = k < numbers.size() ? numbers[k] : unread;
         cells_.emplace_back(std::move(surface.radius), read.radius, true);
         if (row < rows_) {
@@ -81,8 +80,8 @@ LensCells::LensCells(std::vector<lensfiles::SurfaceTexts> surfaces,
     }
 }
 
-std::vector<lensfiles::SurfaceTexts> LensCells::TakeSurfaces() && {
-    std::vector<lensfiles::SurfaceTexts> surfaces;
+std::vector<SurfaceTexts> LensCells::TakeSurfaces() && {
+    std::vector<SurfaceTexts> surfaces;
     surfaces.reserve(static_cast<std::size_t>(rows_));
     for (int row = FirstSurfaceRow; row <= rows_; ++row) {
         surfaces.push_back({std::move(At(RadiusColumn, row)).TakeText(),

@@ -2,7 +2,7 @@
 
 #include "FlatRadius.h"
 #include "PrescriptionTable.h"
-#include "lensfiles/csv/PrescriptionFile.h"
+#include "SurfaceTexts.h"
 #include "platform/Extended.h"
 
 #include <optional>
@@ -79,7 +79,7 @@ class LensCells {
     // The table of `surfaces`, their texts moved in; a lens of more than 20 surfaces keeps
     // the first 20, as the table does. `numbers`, row by row, are what these same texts
     // already read as, so that none of them is converted again.
-    explicit LensCells(std::vector<lensfiles::SurfaceTexts> surfaces,
+    explicit LensCells(std::vector<SurfaceTexts> surfaces,
                        const std::vector<SurfaceNumbers>& numbers = {});
 
     [[nodiscard]] int Rows() const { return rows_; }
@@ -90,7 +90,7 @@ class LensCells {
     [[nodiscard]] LensCell& At(int col, int row) { return cells_[slotOf(col, row)]; }
 
     // Rows 1 to N as SurfacesOfTable gives them from the table, their texts moved out.
-    [[nodiscard]] std::vector<lensfiles::SurfaceTexts> TakeSurfaces() &&;
+    [[nodiscard]] std::vector<SurfaceTexts> TakeSurfaces() &&;
 
   private:
     [[nodiscard]] std::size_t slotOf(int col, int row) const {

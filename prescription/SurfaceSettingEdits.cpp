@@ -10,27 +10,27 @@
 
 namespace {
 
-using SurfaceTexts = std::vector<std::string>; // surface k at k - 1
+using TextsBySurface = std::vector<std::string>; // surface k at k - 1
 
 std::size_t indexOf(int surface) {
     return static_cast<std::size_t>(surface - 1);
 }
 
-void insertAt(SurfaceTexts& texts, int row) {
+void insertAt(TextsBySurface& texts, int row) {
     if (indexOf(row) < texts.size()) {
         texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(indexOf(row)), std::string());
         texts.resize(std::min(texts.size(), static_cast<std::size_t>(MaxSurfaces)));
     }
 }
 
-void deleteFrom(SurfaceTexts& texts, int first, int last) {
+void deleteFrom(TextsBySurface& texts, int first, int last) {
     const std::size_t from = std::min(indexOf(first), texts.size());
     const std::size_t to = std::min(indexOf(last) + 1, texts.size());
     texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(from),
                 texts.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
-void exchange(SurfaceTexts& texts, int row, int other) {
+void exchange(TextsBySurface& texts, int row, int other) {
     const std::size_t given = texts.size();
     texts.resize(std::max({given, indexOf(row) + 1, indexOf(other) + 1}));
     std::swap(texts[indexOf(row)], texts[indexOf(other)]);

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "prescription/ImagingProblem.h"
 #include "prescription/ImagingSettingTexts.h"
+#include "prescription/SurfaceTexts.h"
 
 #include <cstddef>
 #include <functional>
@@ -27,14 +28,8 @@ namespace lensfiles {
 // Files larger than this are refused before they are read.
 constexpr std::size_t MaxPrescriptionFileBytes = 1024 * 1024;
 
-// The texts of one surface's cells: radius "r", distance "d", index "nd".
-struct SurfaceTexts {
-    std::string radius;
-    std::string distance;
-    std::string index;
-
-    friend bool operator==(const SurfaceTexts&, const SurfaceTexts&) = default;
-};
+// The texts of one surface's cells, which the table's rules define.
+using ::SurfaceTexts;
 
 // A file that is not a prescription. The message names the line, in Chinese and then
 // in English: "第 3 行: ... / line 3: ...".
