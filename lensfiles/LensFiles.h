@@ -12,7 +12,7 @@
 
 namespace lensfiles {
 
-// Lens files of both formats: the CSV lens file (prescription/PrescriptionFile.h) and the
+// Lens files of both formats: the CSV lens file (lensfiles/csv/PrescriptionFile.h) and the
 // sequential command text of other tools (.zmx, ZmxImport.h and ZmxWrite.h). A file is
 // told by its content, whatever its name.
 
