@@ -401,7 +401,7 @@ int runTrace(const TraceOptions& options, std::istream& in, std::ostream& out, s
     try {
         const TraceRun run = traceFile(options, file, in);
         if (options.json) {
-            AppendJsonLine(output, TraceJsonSize(run), [&](JsonWriter& json) {
+            AppendJsonLine(output, [&](JsonWriter& json) {
                 json.BeginObject();
                 WriteTraceMembers(json, run, options.reversed, file);
                 json.EndObject();

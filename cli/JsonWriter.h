@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,33 +31,23 @@ class JsonKey {
 // strings (UTF-8, escaped as JSON requires; a byte that is not UTF-8 is written as the text
 // "\xFF"), arrays and objects. It puts the commas between elements and members itself; an
 // object's member is its Key followed by its value.
-//
-// The characters go straight into the string, which is made longer ahead of them and cut
-// to what was written when the writer goes: until then the string is not to be used.
 class JsonWriter {
   public:
-    // Reserves at once the capacity for `expectedSize` characters after what `out` holds.
-    explicit JsonWriter(std::string& out, std::size_t expectedSize = 1024);
+    explicit JsonWriter(std::string& out) : out_(out) {}
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
-    ~JsonWriter();
 
     void BeginObject() { open('{'); }
     void EndObject() { close('}'); }
     void BeginArray() { open('['); }
     void EndArray() { close(']'); }
 
-    // The member's name; the next value written is the member's. Written here, where the
-    // name's length is known when compiling, so that it is copied without a call.
+    // The member's name; the next value written is the member's.
     JsonWriter& Key(JsonKey key) {
-        const std::string_view name = key.Name();
-        char* text = valueRoom(name.size() + 3);
-        *text++ = '"';
-        std::memcpy(text, name.data(), name.size());
-        text += name.size();
-        *text++ = '"';
-        *text++ = ':';
-        end_ = text;
+        beginValue();
+        out_ += '"';
+        out_ += key.Name();
+        out_ += "\":";
         afterValue_ = false;
         return *this;
     }
@@ -69,47 +58,30 @@ class JsonWriter {
     void String(std::string_view text);
 
   private:
-    // Where `size` characters go, room made for them.
-    char* room(std::size_t size) {
-        if (static_cast<std::size_t>(limit_ - end_) < size) {
-            grow(size);
-        }
-        return end_;
-    }
-    // Where a value of at most `size` characters goes, after a ',' when a value ends before.
-    char* valueRoom(std::size_t size) {
-        char* text = room(size + 1);
+    // A ',' when a value ends before the one that begins.
+    void beginValue() {
         if (afterValue_) {
-            *text++ = ',';
+            out_ += ',';
         }
-        return text;
     }
     void open(char bracket) {
-        char* text = valueRoom(1);
-        *text++ = bracket;
-        end_ = text;
+        beginValue();
+        out_ += bracket;
         afterValue_ = false;
     }
     void close(char bracket) {
-        *room(1) = bracket;
-        ++end_;
+        out_ += bracket;
         afterValue_ = true;
     }
-    void grow(std::size_t size);
 
     std::string& out_;
-    char* end_ = nullptr;     // where the next character goes
-    char* limit_ = nullptr;   // the end of the room made
     bool afterValue_ = false; // the last character written ends a value
 };
 
 // What `write` writes through a JsonWriter, then a line end, at the end of `out`.
-template <class Write>
-void AppendJsonLine(std::string& out, std::size_t expectedSize, const Write& write) {
-    {
-        JsonWriter json(out, expectedSize);
-        write(json);
-    } // the writer cuts `out` to what it wrote
+template <class Write> void AppendJsonLine(std::string& out, const Write& write) {
+    JsonWriter json(out);
+    write(json);
     out += '\n';
 }
 

@@ -68,7 +68,7 @@ void traceInto(const std::string& file, std::istream& in, const ManyFiles& reque
         const TraceRun run = trace(file, in);
         errors = FailureLines(run, ShownFileName(file));
         if (request.json) {
-            AppendJsonLine(output, TraceJsonSize(run), [&](JsonWriter& json) {
+            AppendJsonLine(output, [&](JsonWriter& json) {
                 json.BeginObject();
                 json.Key("file").String(file);
                 WriteTraceMembers(json, run, request.reversed, file);
@@ -82,7 +82,7 @@ void traceInto(const std::string& file, std::istream& in, const ManyFiles& reque
         if (request.json) {
             const std::vector<CommandFailure> read{
                 {"read", refusal.MessageLine(), refusal.Place()}};
-            AppendJsonLine(output, 1024, [&](JsonWriter& json) {
+            AppendJsonLine(output, [&](JsonWriter& json) {
                 json.BeginObject();
                 json.Key("file").String(file);
                 for (const JsonKey key : std::array<JsonKey, 4>{"bfd", "bpp", "ffd", "fpp"}) {

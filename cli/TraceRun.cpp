@@ -168,11 +168,6 @@ void WriteTraceMembers(JsonWriter& json, const TraceRun& run, bool reversed,
     }
 }
 
-std::size_t TraceJsonSize(const TraceRun& run) {
-    // Over what a lens of 20 surfaces and the usual real rays takes, 10 to 11 thousand.
-    return 4096 + 640 * run.reversed.size();
-}
-
 std::optional<double> ParaxialImageDistance(const lensfiles::LensFile& lens) {
     if (lens.surfaces.empty()) {
         return std::nullopt;

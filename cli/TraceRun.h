@@ -68,9 +68,6 @@ std::string TraceText(const TraceRun& run, bool reversed);
 void WriteTraceMembers(JsonWriter& json, const TraceRun& run, bool reversed,
                        const std::string& file);
 
-// About how many characters WriteTraceMembers writes for `run`, to make room for them at once.
-std::size_t TraceJsonSize(const TraceRun& run);
-
 // The distance from the last surface to the paraxial image of `lens` with its settings,
 // as a written .zmx file puts it; none where there is no finite image or the lens cannot
 // be traced.

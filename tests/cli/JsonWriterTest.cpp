@@ -146,13 +146,13 @@ TEST(JsonWriter, PutsCommasBetweenElementsAndMembersAtEveryDepth) {
     }
 }
 
-// The text goes after what the string held, which stays as it was, however far the writer
-// has to make more room than it made at first.
+// The text goes after what the string held, which stays as it was, however far the string
+// grows.
 TEST(JsonWriter, AppendsToWhatTheStringHolds) {
     std::string out = "line\n";
     std::string expected = "line\n[";
     {
-        JsonWriter json(out, 16);
+        JsonWriter json(out);
         json.BeginArray();
         for (int i = 0; i < 2000; ++i) {
             json.BeginObject();
